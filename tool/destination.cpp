@@ -1,0 +1,80 @@
+#include "tool/destination.h"
+
+#include <string>
+#include <utility>
+
+#include "console/console.h"
+#include "files/file.h"
+#include "files/io_error.h"
+
+namespace tavrix::tool {
+namespace {
+
+using fileutil::File;
+
+class Terminal final : public Destination {
+ public:
+  void WriteHeading(std::string_view text) override {
+    console::WritePipe(GreyOnBlack);
+    console::WriteLn(text);
+  }
+
+  void WriteRow(std::string_view cells, std::string_view color, std::string_view sample) override {
+    console::WritePipe(ShortString(GreyOnBlack) + cells + color + sample + console::EOL);
+  }
+
+  // The lines need no rendering, so they pass the console's small buffer by.
+  void WriteLines(std::string_view lines) override {
+    console::BufFlush();
+    fileutil::RaiseOnFailure(fileutil::ResultCode(terminal::TOutput::RawWriteStr(lines)));
+  }
+
+  void Close() override {}
+
+ private:
+  static constexpr std::string_view GreyOnBlack = "|16|07";
+};
+
+// Only the dump lines end in CR LF here; all else ends in LF.
+class AnsiFile final : public Destination {
+ public:
+  AnsiFile(File file, ColorConverter& colors) : FO(std::move(file)), Colors(colors) {}
+
+  void WriteHeading(std::string_view text) override { FO.Write(std::string(text) + '\n'); }
+
+  void WriteRow(std::string_view cells, std::string_view color, std::string_view sample) override {
+    ShortString row = Colors.Pipe2Ansi(GreyOnBlack) + cells;
+    row += Colors.Pipe2Ansi(color) + sample + '\n';
+    FO.Write(row);
+  }
+
+  void WriteLines(std::string_view lines) override { FO.Write(lines); }
+
+  void Close() override {
+    FO.Write("\n");
+    FO.Close();
+  }
+
+ private:
+  static constexpr std::string_view GreyOnBlack = "|07|16";
+
+  File FO;
+  ColorConverter& Colors;
+};
+
+}  // namespace
+
+std::unique_ptr<Destination> OpenDestination(const Options& options, std::string_view input_path,
+                                             ColorConverter& colors) {
+  File file =
+      options.FileName.empty() ? File::StandardOutput() : File::OpenForAppending(options.FileName);
+  if (file.IsRegularFileAt(input_path)) {
+    throw fileutil::EInOutError(fileutil::IoAccessDenied);
+  }
+  if (options.InFile) {
+    return std::make_unique<AnsiFile>(std::move(file), colors);
+  }
+  return std::make_unique<Terminal>();
+}
+
+}  // namespace tavrix::tool

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "text/bounded_string.h"
+
+namespace tavrix::tool {
+
+// At most two pipe colour codes.
+using ColorText = BoundedString<6>;
+
+// One field of the record.
+struct RecItem {
+  BoundedString<30> Name;
+  BoundedString<30> Typ;
+  std::int32_t Size = 0;  // in bytes; 0 or less where the type was not understood
+  ColorText Color;
+};
+
+// The fields of the record, in order.
+using FieldList = std::vector<RecItem>;
+
+// What stands in for a description: two fields of one line each, light green and light cyan.
+FieldList DefaultFields();
+
+// The sum of the sizes, wrapping at 32 bits.
+std::int32_t TotalSize(const FieldList& rec);
+
+}  // namespace tavrix::tool

@@ -1,0 +1,41 @@
+#include "tool/heading.h"
+
+#include <cstdint>
+#include <string>
+
+#include "text/strutil.h"
+#include "tool/line_formatter.h"
+
+namespace tavrix::tool {
+namespace {
+
+// A text is cut to its column's width; a number widens its column.
+constexpr std::uint8_t IndexWidth = 3;
+constexpr std::uint8_t NameWidth = 20;
+constexpr std::uint8_t TypeWidth = 30;
+constexpr std::uint8_t SizeWidth = 8;
+
+}  // namespace
+
+void ShowFileName(std::string_view path, Destination& destination) {
+  std::string line = "FILE: ";
+  for (const char ch : path) {
+    line += Printable(static_cast<unsigned char>(strutil::UpCase(ch)));
+  }
+  destination.WriteHeading(line);
+}
+
+void ShowHeader(const FieldList& rec, Destination& destination) {
+  using strutil::PadNumber;
+  using strutil::StrPadR;
+
+  std::int32_t index = 0;
+  for (const RecItem& field : rec) {
+    const ShortString cells =
+        PadNumber(index++, IndexWidth, '.') + ' ' + StrPadR(field.Name, NameWidth, ' ') +
+        StrPadR(field.Typ, TypeWidth, ' ') + PadNumber(field.Size, SizeWidth, '.') + "  ";
+    destination.WriteRow(cells, field.Color, "####");
+  }
+}
+
+}  // namespace tavrix::tool
