@@ -91,7 +91,7 @@ void DescriptionReader::EndLine() {
 ColorText DescriptionReader::TakeDefaultColor() {
   const std::uint8_t color = NextDefaultColor;
   NextDefaultColor = color == LastDefaultColor ? FirstDefaultColor : color + 1;
-  return ColorText("|") + strutil::PadNumber(color, 2, '0');
+  return strutil::Byte2Pipe(color);
 }
 
 FieldList LoadRecord(std::string_view path, ColorConverter& colors) {

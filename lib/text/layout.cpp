@@ -5,6 +5,8 @@
 namespace tavrix::strutil {
 namespace {
 
+constexpr std::uint8_t LineWidth = 80;
+
 std::uint8_t ClampWidth(std::int32_t len) {
   return static_cast<std::uint8_t>(std::clamp<std::int32_t>(len, 0, ShortString::Capacity));
 }
@@ -40,5 +42,15 @@ ShortString PadLeft(const ShortString& line, char ch, std::int32_t len) {
 ShortString PadRight(const ShortString& line, char ch, std::int32_t len) {
   return StrPadR(line, ClampWidth(len), ch);
 }
+
+ShortString StrPadC(const ShortString& str, std::uint8_t len, char ch) {
+  return Place(str, len, ch, Spare(str, len) / 2);
+}
+
+ShortString Center(const ShortString& line) {
+  return ShortString(Spare(line, LineWidth) / 2, ' ') + line;
+}
+
+ShortString Right(const ShortString& line) { return StrPadL(line, LineWidth, ' '); }
 
 }  // namespace tavrix::strutil

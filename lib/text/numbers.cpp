@@ -64,15 +64,40 @@ ShortString ToText(Arguments... arguments) {
   return std::string_view(text.data(), std::to_chars(text.begin(), text.end(), arguments...).ptr);
 }
 
+ShortString Widened(const ShortString& text, std::uint8_t len, char ch) {
+  return text.size() < len ? StrPadL(text, len, ch) : text;
+}
+
 }  // namespace
 
 std::int32_t Str2Int(std::string_view str) { return ParseInteger(str).value_or(0); }
 
+std::int32_t StrToIntDef(std::string_view str, std::int32_t def) {
+  return ParseInteger(str).value_or(def);
+}
+
 ShortString Int2Str(std::int32_t num) { return ToText(num); }
 
 ShortString PadNumber(std::int32_t num, std::uint8_t len, char ch) {
-  const ShortString text = Int2Str(num);
-  return text.size() < len ? StrPadL(text, len, ch) : text;
+  return Widened(Int2Str(num), len, ch);
+}
+
+ShortString StrZero(std::int32_t num) { return StrPadL(Int2Str(num), 2, '0'); }
+
+ShortString StrComma(std::int32_t num) {
+  constexpr std::size_t GroupSize = 3;
+  const std::size_t sign_size = num < 0 ? 1 : 0;
+  ShortString text = Int2Str(num);
+  for (std::size_t end = text.size(); end > sign_size + GroupSize; end -= GroupSize) {
+    text.insert(end - GroupSize, ',');
+  }
+  return text;
+}
+
+ShortString Real2Str(double value, std::uint8_t decimals) {
+  constexpr std::uint8_t LeastWidth = 10;
+  const double shown = value == 0 ? 0 : value;  // zero has no sign
+  return Widened(ToText(shown, std::chars_format::fixed, int{decimals}), LeastWidth, ' ');
 }
 
 ShortString Int2Hex(std::int32_t num, std::uint8_t digits) {
@@ -82,5 +107,7 @@ ShortString Int2Hex(std::int32_t num, std::uint8_t digits) {
   }
   return text;
 }
+
+ShortString Byte2Hex(std::uint8_t num) { return Int2Hex(num, 2); }
 
 }  // namespace tavrix::strutil

@@ -3,6 +3,27 @@
 #include "text/strutil.h"
 
 namespace tavrix::strutil {
+namespace {
+
+// `str` with only those of its bars that `keep` accepts. A bar goes or stays together with the two
+// characters behind it, or as many as there are.
+template <typename Predicate>
+ShortString FilterBars(std::string_view str, Predicate keep) {
+  ShortString result;
+  while (!str.empty()) {
+    const bool at_bar = str.front() == PipeBar;
+    const std::string_view piece = str.substr(0, at_bar ? PipeCodeSize : 1);
+    if (!at_bar || keep(piece)) {
+      result += piece;
+    }
+    str.remove_prefix(piece.size());
+  }
+  return result;
+}
+
+bool IsCutShort(std::string_view code) { return code.size() < PipeCodeSize; }
+
+}  // namespace
 
 std::optional<std::uint8_t> PipeCodeNumber(std::string_view digits, PipeRule rule) {
   const auto number = static_cast<std::uint8_t>(Str2Int(digits));
@@ -26,6 +47,35 @@ std::optional<std::uint8_t> TakePipeCode(std::string_view& text, PipeRule rule) 
     text.remove_prefix(code.size());
   }
   return number;
+}
+
+ShortString Byte2Pipe(std::uint8_t color) {
+  return color < FirstBackgroundCode ? ShortString("|") + StrZero(color) : "|07";
+}
+
+ShortString StrStripPipe(const ShortString& str) {
+  return FilterBars(str, [](std::string_view code) {
+    const auto number = PipeCodeNumber(code.substr(1), PipeRule::Wide);
+    return IsCutShort(code) || !number || *number > LastColorCode;
+  });
+}
+
+ShortString StrStripMCI(const ShortString& str) {
+  return FilterBars(str, [](std::string_view /*code*/) { return false; });
+}
+
+std::uint8_t StrMCILen(const ShortString& str) {
+  return static_cast<std::uint8_t>(FilterBars(str, IsCutShort).size());
+}
+
+std::uint8_t StrFMCILen(const ShortString& str, std::uint8_t width) {
+  return static_cast<std::uint8_t>(width + str.size() - StrMCILen(str));
+}
+
+ShortString Button(const ShortString& label) {
+  const std::string_view first = label.view().substr(0, 1);
+  return ShortString("|00|23\xc3\x9d") + first + "\xc3\x9e|07|16" +
+         label.view().substr(first.size());
 }
 
 }  // namespace tavrix::strutil

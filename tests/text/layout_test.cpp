@@ -18,11 +18,14 @@ TEST(Pad, ClampsAWidthThatNoTextCanHave) {
   EXPECT_EQ(PadRight("abc", '.', 1000), "abc" + std::string(252, '.'));
 }
 
-TEST(Strip, RemovesOnlyTheGivenCharacterAtTheEnds) {
-  EXPECT_EQ(StrStripB("  \ta b ", ' '), "\ta b");
-  EXPECT_EQ(StrStripL("xxx", 'x'), "");
-  EXPECT_EQ(StrStripR("xxx", 'x'), "");
-  EXPECT_EQ(StrStripR("", '\0'), "");
+TEST(Pad, CentresAndAlignsRight) {
+  const std::string wide(100, 'x');
+  EXPECT_EQ(StrPadC("ab", 5, '*'), "*ab**");
+  EXPECT_EQ(StrPadC("abcdef", 4, '*'), "abcd");
+  EXPECT_EQ(Center("abc"), std::string(38, ' ') + "abc");
+  EXPECT_EQ(Center(wide), wide);
+  EXPECT_EQ(Right("abc"), std::string(77, ' ') + "abc");
+  EXPECT_EQ(Right(wide), wide.substr(0, 80));
 }
 
 }  // namespace

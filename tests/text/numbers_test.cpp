@@ -27,6 +27,7 @@ TEST(Numbers, AreReadInEveryBase) {
   };
   for (const auto& [text, number] : cases) {
     EXPECT_EQ(Str2Int(text), number) << text;
+    EXPECT_EQ(StrToIntDef(text, 7), number) << text;
   }
 }
 
@@ -34,6 +35,7 @@ TEST(Numbers, AnythingElseIsNone) {
   for (const char* text : {"", " ", "-", "$", "0x", "16 ", "- 1", "+-1", "--1", "$-1", "1a", "%2",
                            "&8", "$0x1", "2147483648", "-2147483649", "$100000000", "not found"}) {
     EXPECT_EQ(Str2Int(text), 0) << text;
+    EXPECT_EQ(StrToIntDef(text, 7), 7) << text;
   }
 }
 
@@ -43,6 +45,26 @@ TEST(Numbers, AreWrittenInDecimalAndHexadecimal) {
   EXPECT_EQ(Int2Hex(-1, 10), "00ffffffff");
   EXPECT_EQ(Int2Hex(0x1234, 2), "34");
   EXPECT_EQ(Int2Hex(0, 0), "");
+  EXPECT_EQ(Byte2Hex(171), "ab");
+  EXPECT_EQ(StrZero(7), "07");
+  EXPECT_EQ(StrZero(-12), "-1");
+}
+
+TEST(Numbers, CommasPassOverTheSign) {
+  EXPECT_EQ(StrComma(999), "999");
+  EXPECT_EQ(StrComma(1000), "1,000");
+  EXPECT_EQ(StrComma(-123), "-123");
+  EXPECT_EQ(StrComma(-123456), "-123,456");
+  EXPECT_EQ(StrComma(INT32_MIN), "-2,147,483,648");
+}
+
+TEST(Numbers, RealsAreRoundedAndRightAligned) {
+  EXPECT_EQ(Real2Str(3.14159, 2), "      3.14");
+  EXPECT_EQ(Real2Str(-1.5, 3), "    -1.500");
+  EXPECT_EQ(Real2Str(2.75, 0), "         3");
+  EXPECT_EQ(Real2Str(-0.0, 1), "       0.0");
+  EXPECT_EQ(Real2Str(1e12, 1), "1000000000000.0");
+  EXPECT_TRUE(Real2Str(-1e308, 255).view().starts_with("-10000000000000000109"));
 }
 
 }  // namespace
