@@ -1,8 +1,10 @@
 #include "tests/support/child.h"
 
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdio>
 #include <string_view>
 
@@ -55,6 +57,14 @@ void AsUnprivilegedUser(const std::function<void()>& body) {
     Require(::geteuid() != 0 || (::setgid(Nobody) == 0 && ::setuid(Nobody) == 0));
     body();
   });
+}
+
+void LimitFileSize(std::uint32_t bytes) {
+  std::signal(SIGXFSZ, SIG_IGN);
+  rlimit limit{};
+  ::getrlimit(RLIMIT_FSIZE, &limit);
+  limit.rlim_cur = bytes;
+  Require(::setrlimit(RLIMIT_FSIZE, &limit) == 0);
 }
 
 Program::Program(Command command, const Descriptor& terminal) {

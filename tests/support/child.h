@@ -3,6 +3,7 @@
 
 #include <sys/types.h>
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -16,6 +17,9 @@ void InChild(const std::function<void()>& body);
 
 // The same as a user without privileges, since root passes every permission check.
 void AsUnprivilegedUser(const std::function<void()>& body);
+
+// From now on, this process cannot write a file beyond `bytes`. It may raise the limit again.
+void LimitFileSize(std::uint32_t bytes);
 
 struct Outcome {
   int Status;  // 128 and up for a signal

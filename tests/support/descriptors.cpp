@@ -28,7 +28,7 @@ Descriptor Open(const std::string& path, int flags) {
 
 std::string ReadOnce(const Descriptor& source) {
   std::string bytes(65536, '\0');
-  bytes.resize(platform::ReadSome(source.Number(), std::as_writable_bytes(std::span(bytes))).Count);
+  bytes.resize(platform::ReadSome(source.Number(), BufferOf(bytes)).Count);
   return bytes;
 }
 

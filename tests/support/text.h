@@ -1,6 +1,7 @@
 #pragma once
 
 #include <ostream>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -24,6 +25,14 @@ inline std::string Readable(std::string_view text) {
     result.replace(at, 2, "~");
   }
   return result;
+}
+
+inline std::span<const std::byte> BytesOf(std::string_view text) {
+  return std::as_bytes(std::span(text));
+}
+
+inline std::span<std::byte> BufferOf(std::string& text) {
+  return std::as_writable_bytes(std::span(text));
 }
 
 inline std::string Repeated(std::string_view text, int count) {
