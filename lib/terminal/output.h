@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string_view>
 #include <system_error>
 
@@ -134,6 +135,81 @@ class TOutputLinux {
   // switch blink off. The two characters are read by strutil::Str2Int, so "| 5", "|+5" and, at the
   // end of the text, "|5" are codes too; those with "$" or "&" are not. Any other bar is written.
   void WritePipe(std::string_view str);
+
+  // ---- Positioned writes ----
+
+  // The character and the attribute of a shadow cell; a blank and 7 outside the shadow screen.
+  char ReadCharXY(std::uint8_t x, std::uint8_t y) const;
+  std::uint8_t ReadAttrXY(std::uint8_t x, std::uint8_t y) const;
+
+  // WriteStr at a position and in an attribute. Puts cursor and attribute back, and flushes.
+  void WriteXY(std::uint8_t x, std::uint8_t y, std::uint8_t attr, std::string_view text);
+
+  // The same with pipe codes, in a field of `pad` columns, and leaving the shadow screen alone. Of
+  // `x`, `y` and `attr` the low 8 bits count.
+  //
+  // Beyond WritePipe's codes it takes whatever does not read as 0: 24 to 31 are the backgrounds
+  // with blink, and higher numbers repeat 16 to 31.
+  //
+  // The text ends after `pad` visible characters. A shorter one is followed by blanks, 255 at most,
+  // but by none when a single column is left. A negative `pad` sets no limit. Nor does 0, except
+  // that a text which begins with a code is then not written at all.
+  void WriteXYPipe(std::int32_t x, std::int32_t y, std::int32_t attr, std::int32_t pad,
+                   std::string_view text);
+
+  // ---- Screen images ----
+  // Any argument is safe: cells outside columns 1 to 80 and rows 1 to 50 are skipped, and an
+  // inverted region is empty. An 8-bit field takes the low 8 bits of a wider argument.
+
+  // Captures a region of the shadow screen, with the cursor and the attribute. The other cells of
+  // `image` become zero.
+  void GetScreenImage(std::uint8_t x1, std::uint8_t y1, std::uint8_t x2, std::uint8_t y2,
+                      TConsoleImageRec& image) const;
+
+  // Draws the region on the terminal and into the shadow screen, sets the image's attribute and
+  // cursor, and flushes. Every character is sent as it is, 0 included. Rows below 25 all land on
+  // the terminal's row 25.
+  void PutScreenImage(const TConsoleImageRec& image);
+
+  // Decodes a crunched image and draws it. The stream starts in attribute 7, and its bytes are:
+  //   0-15    foreground                    25 n    n + 1 blanks
+  //   16-23   background                    26 n c  n + 1 times the character c
+  //   24      new line                      27-31   nothing
+  //   32-255  a character
+  // A run that is cut off ends the stream, and cells never filled are drawn as zero cells.
+  //
+  // The drawing starts at column `x`, row `y`. It ends at screen column `width` and at the screen
+  // row with the number of the last decoded row (ScreenSize at most), so an image moved from the
+  // top left corner is cut. The cursor ends where the decoding did, not moved by `x` and `y`.
+  void LoadScreenImage(std::span<const std::byte> stream, std::int32_t width, std::int32_t x,
+                       std::int32_t y);
+
+  // Copies row `pos` of the image's Data into that row of the shadow screen. Sends nothing.
+  void PutScreenLine(const TConsoleImageRec& image, std::uint16_t pos);
+
+  // The rest edit an image and send nothing. Their positions are those in Data.
+
+  // Makes `image` the top 25 rows, all its cells blanks in the current attribute, with the cursor
+  // in the top left corner and CursorA 7.
+  void ImageClear(TConsoleImageRec& image) const;
+
+  // Write at a position, or at the image's cursor, without ever wrapping. They leave that cursor
+  // behind the last character and CursorA at `attr`; an empty text changes nothing.
+  static void ImageWriteXYChr(TConsoleImageRec& image, std::int32_t x, std::int32_t y,
+                              std::uint8_t attr, char ch);
+  static void ImageWriteXYStr(TConsoleImageRec& image, std::int32_t x, std::int32_t y,
+                              std::uint8_t attr, std::string_view str);
+  static void ImageWriteChr(TConsoleImageRec& image, std::uint8_t attr, char ch);
+  static void ImageWriteStr(TConsoleImageRec& image, std::uint8_t attr, std::string_view str);
+
+  // Set the image's cursor, and its CursorA.
+  static void ImageCursorXY(TConsoleImageRec& image, std::int32_t x, std::int32_t y);
+  static void ImageTextAttr(TConsoleImageRec& image, std::uint8_t attr);
+
+  // Copy a whole image, and `line` into row `pos` of one.
+  static void CopyImage(const TConsoleImageRec& src, TConsoleImageRec& dest);
+  static void ImageCopyLine(const TConsoleLineRec& line, TConsoleImageRec& image,
+                            std::uint16_t pos);
 
   // The rows of the screen, as last asked for.
   std::uint8_t ScreenSize = ScreenRows;

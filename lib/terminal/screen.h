@@ -4,6 +4,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <type_traits>
 
 namespace tavrix::terminal {
 
@@ -46,27 +47,51 @@ constexpr TConsoleLineRec BlankRow(std::uint8_t attr) {
 }
 
 // Whether a TConsoleScreenRec has a row `y`, and a column `x` in it.
-constexpr bool HasRow(std::int32_t y) { return y >= 1 && y <= ShadowRows; }
-constexpr bool HasCell(std::int32_t x, std::int32_t y) {
+constexpr bool HasRow(std::int64_t y) { return y >= 1 && y <= ShadowRows; }
+constexpr bool HasCell(std::int64_t x, std::int64_t y) {
   return x >= 1 && x <= ScreenColumns && HasRow(y);
 }
 
 // Row `y`, which must exist.
-constexpr auto& RowAt(auto& screen, std::int32_t y) {
+constexpr auto& RowAt(auto& screen, std::int64_t y) {
   return screen[static_cast<std::size_t>(y - 1)];
 }
 
 // The cell in column `x` of row `y`; a blank in NormalAttr when there is none.
-constexpr TCharInfo CellAt(const TConsoleScreenRec& screen, std::int32_t x, std::int32_t y) {
+constexpr TCharInfo CellAt(const TConsoleScreenRec& screen, std::int64_t x, std::int64_t y) {
   return HasCell(x, y) ? RowAt(screen, y)[static_cast<std::size_t>(x - 1)]
                        : TCharInfo{NormalAttr, ' '};
 }
 
 // Sets the cell in column `x` of row `y`, if there is one.
-constexpr void SetCell(TConsoleScreenRec& screen, std::int32_t x, std::int32_t y, TCharInfo cell) {
+constexpr void SetCell(TConsoleScreenRec& screen, std::int64_t x, std::int64_t y, TCharInfo cell) {
   if (HasCell(x, y)) {
     RowAt(screen, y)[static_cast<std::size_t>(x - 1)] = cell;
   }
 }
+
+// A rectangle of the screen, kept off screen. It is 8007 bytes without gaps on every target, so it
+// can be stored in a file as it is.
+struct TConsoleImageRec {
+  // The region's cells, stored from column 1, row 1 wherever the region lies.
+  TConsoleScreenRec Data{};
+
+  // The cursor and the attribute that drawing the image leaves behind.
+  std::uint8_t CursorX = 0;
+  std::uint8_t CursorY = 0;
+  std::uint8_t CursorA = 0;
+
+  // The region's columns and rows on the screen, both ends included.
+  std::uint8_t X1 = 0;
+  std::uint8_t X2 = 0;
+  std::uint8_t Y1 = 0;
+  std::uint8_t Y2 = 0;
+
+  bool operator==(const TConsoleImageRec&) const = default;
+};
+static_assert(sizeof(TConsoleImageRec) == 8007 && std::is_trivially_copyable_v<TConsoleImageRec>);
+
+// A set of flag numbers up to 26, for a program's own use: flag n is bit n.
+using TMenuFormFlagsRec = std::uint32_t;
 
 }  // namespace tavrix::terminal

@@ -57,6 +57,17 @@ class PseudoTerminal {
   Descriptor Slave;
 };
 
+// A pipe on standard input.
+class Typist {
+ public:
+  void Type(std::string_view bytes) const { Send(Pipe.Writer, bytes); }
+  void EndInput() { Pipe.Writer.Close(); }
+
+ private:
+  Channel Pipe = Channel::Pipe();
+  Redirect Redirection{0, Pipe.Reader};
+};
+
 // Collects what goes to a descriptor in a file, so that no amount of it blocks.
 class Capture {
  public:
