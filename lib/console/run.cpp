@@ -10,6 +10,7 @@
 namespace tavrix::console {
 
 constinit std::unique_ptr<terminal::TOutput> Screen;
+constinit std::unique_ptr<terminal::TInput> Keyboard;
 
 std::uint8_t ScreenWidth = 0;
 std::uint8_t ScreenHeight = 0;
@@ -41,10 +42,14 @@ class ConsoleLifetime {
  public:
   ConsoleLifetime() {
     Screen = std::make_unique<terminal::TOutput>(true);
+    Keyboard = std::make_unique<terminal::TInput>();
     RecordTerminalSize();
   }
 
-  ~ConsoleLifetime() { Screen.reset(); }
+  ~ConsoleLifetime() {
+    Screen.reset();
+    Keyboard.reset();
+  }
 
   ConsoleLifetime(const ConsoleLifetime&) = delete;
   ConsoleLifetime& operator=(const ConsoleLifetime&) = delete;

@@ -49,6 +49,17 @@ std::optional<std::uint8_t> TakePipeCode(std::string_view& text, PipeRule rule) 
   return number;
 }
 
+std::size_t VisibleLength(std::string_view text, PipeRule rule) {
+  std::size_t length = 0;
+  while (!text.empty()) {
+    if (!TakePipeCode(text, rule)) {
+      text.remove_prefix(1);
+      ++length;
+    }
+  }
+  return length;
+}
+
 ShortString Byte2Pipe(std::uint8_t color) {
   return color < FirstBackgroundCode ? ShortString("|") + StrZero(color) : "|07";
 }

@@ -29,4 +29,7 @@ std::optional<std::uint8_t> PipeCodeNumber(std::string_view digits, PipeRule rul
 // character behind the bar is enough.
 std::optional<std::uint8_t> TakePipeCode(std::string_view& text, PipeRule rule);
 
+// The characters of `text` that belong to no code.
+std::size_t VisibleLength(std::string_view text, PipeRule rule);
+
 }  // namespace tavrix::strutil

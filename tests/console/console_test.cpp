@@ -1,12 +1,14 @@
 #include "console/console.h"
 
 #include <exception>
+#include <filesystem>
 #include <stdexcept>
 #include <thread>
 #include <tuple>
 
 #include "tests/support/child.h"
 #include "tests/support/console.h"
+#include "tests/support/folder.h"
 #include "tests/support/text.h"
 
 namespace tavrix::console {
@@ -66,6 +68,85 @@ TEST(Colors, ChangeByWayOfBlack) {
     });
     EXPECT_EQ(Readable(sent.substr(sent.find('>') + 1)), row.Sent);
   }
+}
+
+TEST(Console, PositionsTextAndCursor) {
+  const std::string wide(90, 'x');
+  const std::pair<std::function<void()>, std::string> cases[] = {
+      {[] { WriteXYPipe(2, 3, 7, "Yes | No"); }, "~3;2HYes | No~1;1H"},
+      {[] { WriteXYPipe(2, 3, 7, "|14ab|5"); }, "~3;2H~1;33mab~0m~1;1H"},
+      {[] { CenterLine("|07Yes | No ?", 3); }, "~3;35HYes | No ?~1;1H"},
+      {[&] { CenterLine(wide, 3); }, "~3;1H" + wide + "~1;1H"},
+      {[] { ClearArea(5, 2, 6, 3, '#'); }, "~2;5H##~1;1H~3;5H##~1;1H"},
+      {[] { ClearArea(5, 255, 3, 255, '#'); }, "~25;5H~1;1H"},
+      {[] { GotoY(7), GotoX(90), GotoY(0); }, "~7;1H~7;80H~1;80H"},
+      {[] { CursorBlock(), HalfBlock(); }, "~?112c\a\r\n~?2c\a\r\n"},
+  };
+  for (const auto& [action, sent] : cases) {
+    EXPECT_EQ(Readable(OnConsole(action)), sent);
+  }
+}
+
+TEST(Console, PokesReachTheTerminalOnlyThroughARestore) {
+  const std::string sent = OnConsole([] {
+    SetCharAt('!', 80, 25);
+    SetAttrAt(0x0F, 80, 25);
+    SetCharAt('?', 1, 26);
+    SetAttrAt(0x0F, 1, 26);
+    SetCharAt('?', 0, 1);
+    EXPECT_EQ(GetCharAt(80, 25), '!');
+    EXPECT_EQ(terminal::CellAt(Screen->Buffer, 1, 26), (terminal::TCharInfo{7, ' '}));
+    terminal::SetCell(Screen->Buffer, 1, 26, {0x1F, '?'});
+    EXPECT_EQ(GetCharAt(1, 26), ' ');
+    EXPECT_EQ(GetAttrAt(1, 26), 0x1F);
+
+    TScreenBuf saved;
+    SaveScreen(saved);
+    RestoreScreen(saved);
+  });
+  EXPECT_TRUE(Readable(sent).starts_with("~1;1H" + std::string(80, ' ') + "~2;1H"));
+  EXPECT_TRUE(Readable(sent).ends_with("~25;1H" + std::string(79, ' ') + "~1m!~0m~1;1H"));
+}
+
+TEST(Console, CtrlCConsumesOneCharacterAndNeverWaits) {
+  const test::Typist person;
+  const std::string sent = OnConsole([&] {
+    EXPECT_FALSE(CtrlC());
+    person.Type(
+        "x\x03\x1b[24~\x1b"
+        "0");
+    EXPECT_FALSE(CtrlC());
+    EXPECT_TRUE(CtrlC());
+    EXPECT_FALSE(CtrlC());
+    EXPECT_EQ(ReadKey(), F12);
+    EXPECT_EQ(ReadKey(), 0);
+    EXPECT_EQ(ReadKey(), Alt0);
+  });
+  EXPECT_EQ(sent, "Ctrl-C pressed\r\n");
+}
+
+TEST(Console, CharacterSetsLackOnlyWhatTheyShould) {
+  const auto missing_from = [](const ShortString& set) {
+    std::string missing;
+    for (char ch = ' '; ch <= '~'; ++ch) {
+      missing.append(set.contains(ch) ? 0 : 1, ch);
+    }
+    EXPECT_EQ(set.size() + missing.size(), 95);
+    return missing;
+  };
+  EXPECT_EQ(missing_from(Chars_All), "");
+  EXPECT_EQ(missing_from(Chars_FileName), "\"*<>?`|");
+}
+
+using Append = test::InTempFolder;
+
+TEST_F(Append, CreatesAFileAndNeverEmptiesOne) {
+  AppendText("log", "one");
+  AppendText("log", "two");
+  std::filesystem::permissions("log", std::filesystem::perms::owner_read);
+  test::AsUnprivilegedUser([] { EXPECT_THROW(AppendText("log", "three"), fileutil::EInOutError); });
+  EXPECT_EQ(test::ReadFile("log"), "one\ntwo\n");
+  EXPECT_THROW(AppendText("/dev/full", "four"), fileutil::EInOutError);
 }
 
 }  // namespace
