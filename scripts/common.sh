@@ -39,3 +39,10 @@ build_program() {
   fi
   quietly cmake --build "$root/build/release" --target tavrix --parallel "$(nproc)"
 }
+
+# Configures and builds one of the presets.
+build_preset() {
+  echo "== Building preset $1"
+  quietly cmake --preset "$1"
+  quietly cmake --build --preset "$1" --parallel "$(nproc)"
+}

@@ -1,13 +1,15 @@
 #include "terminal/output.h"
 
 #include <fcntl.h>
-#include <pthread.h>
+#include <unistd.h>
 
+#include <array>
+#include <atomic>
 #include <csignal>
-#include <future>
 #include <tuple>
 
 #include "platform/posix.h"
+#include "tests/support/child.h"
 #include "tests/support/engine.h"
 
 namespace tavrix::terminal {
@@ -54,28 +56,41 @@ TEST(OutputLifetime, NeverAppliesSettingsThatItCouldNotRead) {
   EXPECT_EQ(pty.SettingsList(), before);
 }
 
-TEST(RawWrite, FinishesOnADescriptorThatBlocksOrIsInterrupted) {
-  struct sigaction interrupt {};
-  interrupt.sa_handler = [](int) {};
-  ::sigaction(SIGUSR1, &interrupt, nullptr);
-  const std::string text = test::Repeated("0123456789", 50'000);
+// The pipe that a timer's signal empties, and what has come out of it.
+int DrainedPipe = -1;
+std::array<char, 300'000> Drained;
+std::atomic<std::size_t> DrainedCount = 0;
 
+// Lets every other signal pass, so that some writes are interrupted before their first byte.
+void Drain(int /*signal*/) {
+  static int signals = 0;
+  if (++signals % 2 == 0 && platform::WaitReadable(DrainedPipe, 0)) {
+    const auto room = std::as_writable_bytes(std::span(Drained).subspan(DrainedCount));
+    DrainedCount += platform::ReadSome(DrainedPipe, room).Count;
+  }
+}
+
+TEST(RawWrite, FinishesOnADescriptorThatBlocksOrIsInterrupted) {
+  const std::string text = test::Repeated("0123456789", 30'000);
   for (const int flags : {0, O_NONBLOCK}) {
-    auto pipe = test::Channel::Pipe();
-    ::fcntl(pipe.Writer.Number(), F_SETFL, flags);
-    auto received = std::async(std::launch::async, [&, writer = ::pthread_self()] {
-      for (int i = 0; i < 3; ++i) {
-        platform::Sleep(10);
-        ::pthread_kill(writer, SIGUSR1);
-      }
-      return test::ReadToEnd(pipe.Reader);
-    });
-    {
+    test::InChild([&] {
+      const auto pipe = test::Channel::Pipe();
+      ::fcntl(pipe.Writer.Number(), F_SETFL, flags);
       const test::Redirect redirect(ConOut, pipe.Writer);
-      EXPECT_FALSE(TOutput::RawWriteStr(text));
-    }
-    pipe.Writer.Close();
-    EXPECT_TRUE(received.get() == text);
+      DrainedPipe = pipe.Reader.Number();
+      struct sigaction drain {};
+      drain.sa_handler = Drain;
+      ::sigaction(SIGALRM, &drain, nullptr);
+      ::ualarm(2000, 2000);
+
+      ASSERT_FALSE(TOutput::RawWriteStr(text));
+      std::signal(SIGALRM, SIG_IGN);
+      std::string received(Drained.data(), DrainedCount);
+      while (platform::WaitReadable(DrainedPipe, 0)) {
+        received += test::ReadOnce(pipe.Reader);
+      }
+      EXPECT_TRUE(received == text);
+    });
   }
 }
 

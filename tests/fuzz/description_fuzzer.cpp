@@ -1,0 +1,31 @@
+// The input is a record description and, from the first byte 0 on, the data to dump. Whatever the
+// description says, every byte of the data must appear in the hex column, once and in order.
+#include <algorithm>
+#include <array>
+#include <cstdlib>
+
+#include "tests/support/hex_column.h"
+#include "tool/description.h"
+#include "tool/line_formatter.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const unsigned char* input, std::size_t size) {
+  using namespace tavrix::tool;
+
+  const unsigned char* const separator = std::find(input, input + size, 0);
+  const std::span data(separator, input + size);
+
+  DescriptionReader reader;
+  reader.Feed(std::string(input, separator));
+  LineFormatter formatter(std::move(reader).Finish(), {});
+
+  std::string dump;
+  std::array<char, LineFormatter::LineRoom> room{};
+  for (std::size_t offset = 0; offset <= data.size(); offset += BytesPerLine) {
+    const auto line = data.subspan(offset, std::min(BytesPerLine, data.size() - offset));
+    dump += formatter.Format(offset, line, room);
+  }
+  if (tavrix::test::BytesOfHexColumn(dump) != std::string(data.begin(), data.end())) {
+    std::abort();
+  }
+  return 0;
+}
