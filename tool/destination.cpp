@@ -66,12 +66,12 @@ class AnsiFile final : public Destination {
 
 std::unique_ptr<Destination> OpenDestination(const Options& options, std::string_view input_path,
                                              ColorConverter& colors) {
-  File file =
-      options.FileName.empty() ? File::StandardOutput() : File::OpenForAppending(options.FileName);
+  const std::string_view path = options.FileName.value_or("");
+  File file = path.empty() ? File::StandardOutput() : File::OpenForAppending(path);
   if (file.IsRegularFileAt(input_path)) {
     throw fileutil::EInOutError(fileutil::IoAccessDenied);
   }
-  if (options.InFile) {
+  if (options.FileName) {
     return std::make_unique<AnsiFile>(std::move(file), colors);
   }
   return std::make_unique<Terminal>();

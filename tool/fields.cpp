@@ -1,7 +1,5 @@
 #include "tool/fields.h"
 
-#include "tool/line_formatter.h"
-
 namespace tavrix::tool {
 
 FieldList DefaultFields() {

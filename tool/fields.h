@@ -1,11 +1,15 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
 #include "text/bounded_string.h"
 
 namespace tavrix::tool {
+
+// The bytes that one line of the dump shows.
+inline constexpr std::size_t BytesPerLine = 15;
 
 // At most two pipe colour codes.
 using ColorText = BoundedString<6>;

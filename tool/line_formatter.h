@@ -12,8 +12,6 @@
 
 namespace tavrix::tool {
 
-inline constexpr std::size_t BytesPerLine = 15;
-
 // How the text column shows a byte.
 constexpr char Printable(unsigned char byte) { return byte < ' ' ? '.' : static_cast<char>(byte); }
 

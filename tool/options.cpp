@@ -16,7 +16,6 @@ std::variant<Options, UsageError> ReadOptions(std::span<const std::string_view> 
       if (is_last) {
         return UsageError{"Output File, not given."};
       }
-      options.InFile = true;
       options.FileName = arguments[i + 1];
     } else if (word == "-B") {
       if (is_last) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string_view>
 #include <variant>
@@ -8,10 +9,9 @@
 namespace tavrix::tool {
 
 struct Options {
-  bool Header = false;        // -h: print the field table
-  bool InFile = false;        // -o: write into FileName instead of the terminal
-  std::string_view FileName;  // empty for standard output
-  std::int32_t SBytes = 0;    // -b: the bytes to dump; 0 or less for all
+  bool Header = false;                       // -h: print the field table
+  std::optional<std::string_view> FileName;  // -o: the output file; empty for standard output
+  std::int32_t SBytes = 0;                   // -b: the bytes to dump; 0 or less for all
 };
 
 struct UsageError {

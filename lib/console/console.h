@@ -153,7 +153,8 @@ void ClrScr();
 void ClearEOL();
 
 // ---- Positioned writes ----
-// Each puts the cursor and the attribute back, and flushes.
+// Each puts the attribute back, and the cursor as far as GotoXY can (not below row 25), and
+// flushes.
 
 // Writes `text` as it is, at a position and in an attribute.
 void WriteXY(std::uint8_t x, std::uint8_t y, std::uint8_t attr, std::string_view text);

@@ -77,12 +77,13 @@ bool GetEnter(std::uint8_t x, std::uint8_t y, std::uint8_t len, const MyString& 
   console::WriteXY(x, y, Attr, strutil::StrPadR(default_value, len, ' '));
   console::GotoXY(x, y);
   while (const auto key = NextKey()) {
-    Changed = key == Plain(console::Enter);
-    if (EndsPrompt(*key) || Changed) {
-      break;
+    const bool confirmed = key == Plain(console::Enter);
+    if (EndsPrompt(*key) || confirmed) {
+      Changed = confirmed;
+      return confirmed;
     }
   }
-  return Changed;
+  return false;
 }
 
 unsigned char OneKey(const ShortString& keys, bool echo) {

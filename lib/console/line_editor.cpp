@@ -197,7 +197,7 @@ class LineEditor {
     if (StrPos < Length()) {
       RedrawPart();
     }
-    if (CurPos() >= 1 && CurPos() <= Area.Width()) {
+    if (CurPos() >= 1 && CurPos() <= Area.Width()) {  // unless the field is too narrow
       Area.Draw(CurPos(), Style.TextAttr, {&ch, 1});
     }
     ++StrPos;
@@ -232,9 +232,11 @@ class LineEditor {
   // ---- Drawing ----
 
   void Redraw() const { DrawFrom(1); }
-  void RedrawPart() const { DrawFrom(std::max(CurPos(), 1)); }
+  void RedrawPart() const { DrawFrom(CurPos()); }
 
+  // Draws nothing outside the field, wherever a narrow one has left the cursor.
   void DrawFrom(int column) const {
+    column = std::max(column, 1);
     const auto cells = static_cast<std::size_t>(std::max(Area.Width() - column + 1, 0));
     const std::size_t first = std::min(Offset(Junk + column - 1), Str.size());
     const std::string_view text = Str.view().substr(first, cells);

@@ -23,7 +23,7 @@ std::int32_t TextModeReadWrite = 0;
 
 namespace {
 
-std::uint8_t Extent(int reported, std::uint8_t fallback) {
+std::uint8_t SizeOr(int reported, std::uint8_t fallback) {
   constexpr int Largest = std::numeric_limits<std::uint8_t>::max();
   return reported == 0 ? fallback : static_cast<std::uint8_t>(std::min(reported, Largest));
 }
@@ -31,8 +31,8 @@ std::uint8_t Extent(int reported, std::uint8_t fallback) {
 void RecordTerminalSize() {
   winsize size{};  // stays 0 by 0 when the query fails
   ::ioctl(terminal::ConOut, TIOCGWINSZ, &size);
-  ScreenWidth = Extent(size.ws_col, terminal::ScreenColumns);
-  ScreenHeight = Extent(size.ws_row, terminal::ScreenRows);
+  ScreenWidth = SizeOr(size.ws_col, terminal::ScreenColumns);
+  ScreenHeight = SizeOr(size.ws_row, terminal::ScreenRows);
   WindMin = 0;
   WindMax = ScreenWidth - 1;
 }

@@ -34,7 +34,7 @@ bool FileExist(std::string_view path) {
 
 bool FileCopy(std::string_view source, std::string_view target) {
   RecordFile from(source);
-  FileMode = fmReadOnly;
+  FileMode = fmReadOnly;  // for this one open; callers rely on finding fmRWDN afterwards
   from.Reset(1);
   FileMode = fmRWDN;
   if (IOResult() != IoOk || IsSameFile(StatusOf(source), StatusOf(target))) {

@@ -23,9 +23,7 @@ File File::OpenForAppending(std::string_view path) {
   return File(OpenPath(path, O_WRONLY | O_APPEND | O_CREAT));
 }
 
-File File::StandardOutput() {
-  return File(platform::Descriptor(::fcntl(STDOUT_FILENO, F_DUPFD_CLOEXEC, 0)));
-}
+File File::StandardOutput() { return File(Duplicate(STDOUT_FILENO)); }
 
 std::size_t File::Read(std::span<std::byte> buffer) {
   const auto [count, error] = platform::ReadSome(Handle.Number(), buffer);

@@ -99,8 +99,8 @@ bool TFileBuffer::MoveWindow(std::int64_t position) {
   const std::int64_t size = InFile.FileSize();
   const std::int32_t count = InFile.BlockRead(Window(), std::min(BufSize, LastPosition - start));
   const std::int32_t code = IOResult();
-  // Where nothing more can be read the data ends, whatever size the system reports.
-  KnownSize = count == 0 ? start : size;
+  // A short read finds the end of the data, whatever size the system reports.
+  KnownSize = count < BufSize ? start + count : std::min<std::int64_t>(size, LastPosition);
   BufPos = 0;
   SetWindow(start, count);
   // A file that is open for writing only has nothing to fill the window with, and needs nothing.

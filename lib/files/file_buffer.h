@@ -32,7 +32,8 @@ enum TFileBufferOpenType {
 // A write-back that fails or falls short leaves the window dirty and in place. A read that fails,
 // or whose write-back fails, delivers nothing and makes Eof true until the next successful seek.
 // Positions have 32 bits, and an operation that would pass them fails. Nothing throws EInOutError
-// or leaves a result code pending.
+// or leaves a result code pending. Take any code that another record file has left pending before
+// you call: it fails the next access to the file, even the write-back at the close.
 //
 // All operations but OpenStream and CloseStream need an open stream.
 class TFileBuffer {
@@ -86,8 +87,8 @@ class TFileBuffer {
   std::int32_t FileSizeRaw();
   std::int32_t FileSizeRecord();
 
-  // Whether no byte follows the position, or a read has failed. A file that is open for writing
-  // only has no byte to give.
+  // Whether no byte follows the position, or a read has failed. The data ends with the window in a
+  // file that is open for writing only, and in one that reports no size, like those in /proc.
   bool Eof() const { return ReadFailed || (BufPos >= BufRead && BufEOF); }
 
   // Writes back a dirty window, and reads a new one from InFile's own position: normally the end

@@ -1,6 +1,7 @@
 #include "files/file_system.h"
 
 #include <fcntl.h>
+#include <unistd.h>
 
 namespace tavrix::fileutil {
 
@@ -10,8 +11,17 @@ std::string NativePath(std::string_view path) {
 
 platform::Descriptor OpenPath(std::string_view path, int flags) {
   constexpr mode_t ReadAndWriteForAll = 0666;
-  return platform::Descriptor(
+  platform::Descriptor file(
       ::open(NativePath(path).c_str(), flags | O_CLOEXEC, ReadAndWriteForAll));
+  // In the place of a closed standard stream, the file would receive the console's output.
+  if (file.IsOpen() && file.Number() <= STDERR_FILENO) {
+    return Duplicate(file.Number());
+  }
+  return file;
+}
+
+platform::Descriptor Duplicate(int descriptor) {
+  return platform::Descriptor(::fcntl(descriptor, F_DUPFD_CLOEXEC, STDERR_FILENO + 1));
 }
 
 std::optional<FileStatus> StatusOf(std::string_view path) {

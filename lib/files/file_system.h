@@ -21,6 +21,9 @@ std::string NativePath(std::string_view path);
 // descriptor is not open and platform::LastError() tells why.
 platform::Descriptor OpenPath(std::string_view path, int flags);
 
+// Another descriptor for the same file. Like those of OpenPath, it is never a standard stream's.
+platform::Descriptor Duplicate(int descriptor);
+
 // The status of what `path` leads to, symbolic links followed, or of an open file.
 std::optional<FileStatus> StatusOf(std::string_view path);
 std::optional<FileStatus> StatusOf(const platform::Descriptor& file);

@@ -27,7 +27,7 @@ using strutil::PathSep;
 bool FileExist(std::string_view path);
 
 // Copies the bytes of `source` into `target`, which is created or emptied; not its permissions or
-// times. False, with `target` untouched, when `source` cannot be read or is `target` itself under
+// times. False, with `target` untouched, when `source` cannot be opened or is `target` itself under
 // whatever name, or when `target` cannot be created. False too after a short write, and `target`
 // keeps what it got. An error in reading, writing or closing throws EInOutError. Leaves FileMode at
 // fmRWDN in every case.
@@ -67,7 +67,8 @@ bool DirChange(std::string_view dir);
 void DirClean(std::string_view path, std::string_view exempt);
 
 // The number of files, hidden ones included, whose path begins with `prefix`. To count a whole
-// directory, end it in "/": "logs" counts the files in the current directory that begin so.
+// directory, end it in "/": "logs" counts the files in the current directory that begin so. "*" and
+// "?" in the last component are wildcards.
 std::int32_t DirFiles(std::string_view prefix);
 
 // ---- Paths as text ----

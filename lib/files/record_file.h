@@ -49,8 +49,8 @@ class RecordFile {
   void Assign(std::string_view name) { Name = name; }
 
   // Opens the existing file with the access in FileMode; an access of 3 is IoInvalidArgument. On a
-  // read-only file system, reading and writing becomes reading. An open file is closed first, and
-  // after a failure none is open.
+  // read-only file system, reading and writing becomes reading. An open file is closed first, even
+  // if the new one then cannot be opened.
   void Reset(std::uint16_t rec_size);
 
   // The same, but creates or empties the file, always for reading and writing.

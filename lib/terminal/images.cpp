@@ -6,19 +6,16 @@ namespace tavrix::terminal {
 namespace {
 
 // The columns or the rows of a region that both the screen and the image's Data have.
-class Extent {
- public:
+struct Extent {
   Extent(int from, int to, int size)
-      : First(std::max(from, 1)), Last(std::min({to, size, from + size - 1})), Shift(from - 1) {}
+      : Origin(from), First(std::max(from, 1)), Last(std::min({to, size, from + size - 1})) {}
 
   // Where a position on the screen lies in Data.
-  int InData(int position) const { return position - Shift; }
+  int InData(int position) const { return position - Origin + 1; }
 
+  int Origin;
   int First;
   int Last;
-
- private:
-  int Shift;
 };
 
 Extent ColumnsOf(const TConsoleImageRec& image) { return {image.X1, image.X2, ScreenColumns}; }

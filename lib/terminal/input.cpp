@@ -65,7 +65,7 @@ void TInputLinux::PushExt(std::uint8_t scan_code) {
 }
 
 unsigned char TInputLinux::PopKey() {
-  return KeyPut == KeySend ? 0 : KeyBuffer[std::exchange(KeySend, (KeySend + 1) % KeyBufferSize)];
+  return QueueEmpty() ? 0 : KeyBuffer[std::exchange(KeySend, (KeySend + 1) % KeyBufferSize)];
 }
 
 // ---- Keys ----
@@ -90,7 +90,7 @@ void TInputLinux::DecodeEscape() {
 }
 
 unsigned char TInputLinux::ReadKey() {
-  if (KeyPut == KeySend) {
+  if (QueueEmpty()) {
     const unsigned char byte = AwaitByte().value_or(0);
     if (byte == EscapeChar) {
       DecodeEscape();

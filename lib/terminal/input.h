@@ -104,7 +104,8 @@ class TInputLinux {
   // sequence gives those bytes in reverse order.
   unsigned char ReadKey();
 
-  // Whether ReadKey would return without waiting, as it always does once input has ended.
+  // Whether ReadKey would return without waiting, as it does at the end of input. A closed standard
+  // input gives false.
   bool KeyPressed() const;
 
   // The same, waiting up to `ms` milliseconds for it, or without limit for -1. Any other negative
@@ -115,7 +116,7 @@ class TInputLinux {
   void PurgeInputData();
 
   // Whether a character waits in the queue. Right after ReadKey has given 0, that is its scan code.
-  bool ScanCodeWaiting() const { return KeyPut != KeySend; }
+  bool ScanCodeWaiting() const { return !QueueEmpty(); }
 
   // Whether the last read found the end of input or failed for good, and all that came before has
   // been delivered. A read that is interrupted or would block is not the end.
@@ -151,7 +152,8 @@ class TInputLinux {
   std::size_t KeySend = 0;
 
  private:
-  bool HoldsInput() const { return ScanCodeWaiting() || InCnt > 0; }
+  bool QueueEmpty() const { return KeyPut == KeySend; }
+  bool HoldsInput() const { return !QueueEmpty() || InCnt > 0; }
   std::optional<unsigned char> TakeByte();
   std::optional<unsigned char> AwaitByte();
   void DecodeEscape();

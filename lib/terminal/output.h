@@ -142,7 +142,8 @@ class TOutputLinux {
   char ReadCharXY(std::uint8_t x, std::uint8_t y) const;
   std::uint8_t ReadAttrXY(std::uint8_t x, std::uint8_t y) const;
 
-  // WriteStr at a position and in an attribute. Puts cursor and attribute back, and flushes.
+  // WriteStr at a position and in an attribute. Puts the attribute back, and the cursor as far as
+  // CursorXY can (not below row 25), and flushes.
   void WriteXY(std::uint8_t x, std::uint8_t y, std::uint8_t attr, std::string_view text);
 
   // The same with pipe codes, in a field of `pad` columns, and leaving the shadow screen alone. Of
@@ -193,8 +194,8 @@ class TOutputLinux {
   // in the top left corner and CursorA 7.
   void ImageClear(TConsoleImageRec& image) const;
 
-  // Write at a position, or at the image's cursor, without ever wrapping. They leave that cursor
-  // behind the last character and CursorA at `attr`; an empty text changes nothing.
+  // Write at a position, or at the image's cursor, never on into the next row. They leave that
+  // cursor behind the last character and CursorA at `attr`; an empty text changes nothing.
   static void ImageWriteXYChr(TConsoleImageRec& image, std::int32_t x, std::int32_t y,
                               std::uint8_t attr, char ch);
   static void ImageWriteXYStr(TConsoleImageRec& image, std::int32_t x, std::int32_t y,

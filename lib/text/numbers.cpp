@@ -96,7 +96,7 @@ ShortString StrComma(std::int32_t num) {
 
 ShortString Real2Str(double value, std::uint8_t decimals) {
   constexpr std::uint8_t LeastWidth = 10;
-  const double shown = value == 0 ? 0 : value;  // zero has no sign
+  const double shown = value == 0 ? 0 : value;  // a negative zero is not negative
   return Widened(ToText(shown, std::chars_format::fixed, int{decimals}), LeastWidth, ' ');
 }
 

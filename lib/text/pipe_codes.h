@@ -1,4 +1,4 @@
-// The one scanner of pipe colour codes: a bar and two characters that read as a number.
+// What counts as a pipe colour code: a bar and two characters that read as a number.
 #pragma once
 
 #include <cstddef>

@@ -172,7 +172,8 @@ ShortString StrZero(std::int32_t num);
 ShortString StrComma(std::int32_t num);
 
 // `value` rounded to `decimals` places (an exact half to even), with blanks in front up to 10
-// characters. The point is "." in every locale. What is not finite gives "inf" or "nan".
+// characters. The point is "." in every locale. What is not finite gives "inf" or "nan", with its
+// sign.
 ShortString Real2Str(double value, std::uint8_t decimals);
 
 // The lowest `digits` hexadecimal digits of the 32 bits of `num`, in lower case, with leading

@@ -192,6 +192,9 @@ TEST_F(FileBuffer, NothingWrapsAt32Bits) {
   EXPECT_EQ(Stream.FileSizeRaw(), -1);
   EXPECT_FALSE(Stream.SeekRecord(1 << 30) || Stream.SeekRaw(-1));
 
+  ASSERT_TRUE(Stream.SeekRaw(INT32_MAX - 1));
+  Stream.ReadChar();
+  EXPECT_TRUE(Stream.Eof());
   ASSERT_TRUE(Stream.SeekRaw(INT32_MAX - 2));
   EXPECT_FALSE(Stream.WriteBlock(BytesOf("abc")));
   std::string record(4, '?');

@@ -1,3 +1,5 @@
+#include <unistd.h>
+
 #include <chrono>
 #include <filesystem>
 #include <thread>
@@ -107,6 +109,15 @@ TEST_F(Records, RefusedAccessIsRetriedForTwoSeconds) {
       fs::permissions("locked", fs::perms::all);
     });
     EXPECT_TRUE(IOReset(locked, 1, fmReadOnly));
+  });
+}
+
+TEST_F(Records, NeverTakeThePlaceOfAClosedStandardStream) {
+  test::InChild([&] {
+    ::close(STDOUT_FILENO);
+    ASSERT_TRUE(IOReset(File, 1, fmRWDN));
+    EXPECT_EQ(::write(STDOUT_FILENO, "stray", 5), -1);
+    EXPECT_TRUE(IORead(File, BufferOf(Buffer)));
   });
 }
 
