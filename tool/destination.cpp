@@ -14,13 +14,18 @@ using fileutil::File;
 
 class Terminal final : public Destination {
  public:
+  using Destination::Destination;
+
   void WriteHeading(std::string_view text) override {
     console::WritePipe(GreyOnBlack);
     console::WriteLn(text);
   }
 
   void WriteRow(std::string_view cells, std::string_view color, std::string_view sample) override {
-    console::WritePipe(ShortString(GreyOnBlack) + cells + color + sample + console::EOL);
+    console::WritePipe(GreyOnBlack);
+    console::Write(cells);
+    // The console shows whatever part of a colour text it does not take for a code.
+    console::WritePipe(ShortString(PrintableText(color)) + sample + console::EOL);
   }
 
   // The lines need no rendering, so they pass the console's small buffer by.
@@ -38,7 +43,8 @@ class Terminal final : public Destination {
 // Only the dump lines end in CR LF here; all else ends in LF.
 class AnsiFile final : public Destination {
  public:
-  AnsiFile(File file, ColorConverter& colors) : FO(std::move(file)), Colors(colors) {}
+  AnsiFile(Medium kind, File file, ColorConverter& colors)
+      : Destination(kind), FO(std::move(file)), Colors(colors) {}
 
   void WriteHeading(std::string_view text) override { FO.Write(std::string(text) + '\n'); }
 
@@ -71,10 +77,11 @@ std::unique_ptr<Destination> OpenDestination(const Options& options, std::string
   if (file.IsRegularFileAt(input_path)) {
     throw fileutil::EInOutError(fileutil::IoAccessDenied);
   }
+  const Medium kind = file.IsTerminal() ? Medium::Terminal : Medium::Stream;
   if (options.FileName) {
-    return std::make_unique<AnsiFile>(std::move(file), colors);
+    return std::make_unique<AnsiFile>(kind, std::move(file), colors);
   }
-  return std::make_unique<Terminal>();
+  return std::make_unique<Terminal>(kind);
 }
 
 }  // namespace tavrix::tool

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "text/strutil.h"
-#include "tool/line_formatter.h"
+#include "tool/printable.h"
 
 namespace tavrix::tool {
 namespace {
@@ -20,9 +20,9 @@ constexpr std::uint8_t SizeWidth = 8;
 void ShowFileName(std::string_view path, Destination& destination) {
   std::string line = "FILE: ";
   for (const char ch : path) {
-    line += Printable(static_cast<unsigned char>(strutil::UpCase(ch)));
+    line += strutil::UpCase(ch);
   }
-  destination.WriteHeading(line);
+  destination.WriteHeading(PrintableText(line));
 }
 
 void ShowHeader(const FieldList& rec, Destination& destination) {
@@ -34,7 +34,8 @@ void ShowHeader(const FieldList& rec, Destination& destination) {
     const ShortString cells =
         PadNumber(index++, IndexWidth, '.') + ' ' + StrPadR(field.Name, NameWidth, ' ') +
         StrPadR(field.Typ, TypeWidth, ' ') + PadNumber(field.Size, SizeWidth, '.') + "  ";
-    destination.WriteRow(cells, field.Color, "####");
+    // The row as a whole, since the end of one cell and the start of the next may form a control.
+    destination.WriteRow(PrintableText(cells), field.Color, "####");
   }
 }
 

@@ -1,4 +1,4 @@
-// What stands above the dump.
+// What stands above the dump. Names and types are shown as PrintableText gives them.
 #pragma once
 
 #include <string_view>
@@ -8,7 +8,7 @@
 
 namespace tavrix::tool {
 
-// The "FILE: " line: the name in upper case, its bytes shown as in the dump's text column.
+// The "FILE: " line: the name in upper case.
 void ShowFileName(std::string_view path, Destination& destination);
 
 // The field table: index, name, type, size and a sample of the colour, one row a field.

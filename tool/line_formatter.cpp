@@ -67,7 +67,10 @@ class TextColumn {
  public:
   static constexpr std::size_t Edge(std::size_t index) { return index; }
 
-  explicit TextColumn(FullLine bytes) { std::ranges::transform(bytes, Chars.begin(), Printable); }
+  TextColumn(FullLine bytes, Medium medium) {
+    std::ranges::transform(bytes, Chars.begin(),
+                           [medium](unsigned char byte) { return Printable(byte, medium); });
+  }
 
   static constexpr std::size_t Reach = 16;
   std::array<char, 2 * Reach> Chars;
@@ -113,7 +116,8 @@ char* LineFormatter::OffsetColumn::Put(char* out, std::uint64_t offset) {
   return out;
 }
 
-LineFormatter::LineFormatter(const FieldList& rec, ColorConverter colors) {
+LineFormatter::LineFormatter(const FieldList& rec, ColorConverter colors, Medium medium)
+    : Target(medium) {
   const auto add_fields = [this](const FieldList& list) {
     for (const RecItem& item : list) {
       if (item.Size > 0) {
@@ -179,7 +183,7 @@ std::string_view LineFormatter::Format(std::uint64_t offset, std::span<const uns
     bytes = padded;
   }
   const HexColumn hex(bytes.first<BytesPerLine>());
-  const TextColumn text(bytes.first<BytesPerLine>());
+  const TextColumn text(bytes.first<BytesPerLine>(), Target);
 
   char* out = Plain.Put(room.data(), std::exchange(NextClearsFirst, false));
   out = Put(Offsets.Put(out, offset), "d ");

@@ -9,11 +9,9 @@
 
 #include "tool/colors.h"
 #include "tool/fields.h"
+#include "tool/printable.h"
 
 namespace tavrix::tool {
-
-// How the text column shows a byte.
-constexpr char Printable(unsigned char byte) { return byte < ' ' ? '.' : static_cast<char>(byte); }
 
 // Turns the input, a line's worth at a time, into dump lines, and keeps its place in the record:
 //
@@ -27,7 +25,7 @@ class LineFormatter {
 
   // Steps over the fields of `rec` that have a positive size, or over the default fields if none
   // has. The sequences are those that `colors` would give if it went on converting from here.
-  LineFormatter(const FieldList& rec, ColorConverter colors);
+  LineFormatter(const FieldList& rec, ColorConverter colors, Medium medium);
 
   // Builds the line, with its CR LF, for the next `bytes` of the input: BytesPerLine of them, or
   // fewer for the final line. The result lies at the front of `room`.
@@ -95,6 +93,7 @@ class LineFormatter {
   static char* PutColumn(char* out, const Column& column, const Layout& layout, bool& painted);
 
   const Pen Plain{PlainColor};
+  const Medium Target;
   std::vector<Field> Fields;
   OffsetColumn Offsets;
 

@@ -53,7 +53,7 @@ int Main(std::span<const std::string_view> arguments) {
   if (options.Header) {
     ShowHeader(rec, *destination);
   }
-  Dump(input, options.SBytes, LineFormatter(rec, colors), *destination);
+  Dump(input, options.SBytes, LineFormatter(rec, colors, destination->Kind()), *destination);
   destination->Close();
   return EXIT_SUCCESS;
 }

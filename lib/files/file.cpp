@@ -42,4 +42,6 @@ bool File::IsRegularFileAt(std::string_view path) const {
   return IsSameFile(status, StatusOf(path)) && S_ISREG(status->st_mode);
 }
 
+bool File::IsTerminal() const { return ::isatty(Handle.Number()) != 0; }
+
 }  // namespace tavrix::fileutil

@@ -31,6 +31,8 @@ class File {
   // Whether this is a regular file and `path` leads to it, under whatever name.
   bool IsRegularFileAt(std::string_view path) const;
 
+  bool IsTerminal() const;
+
  private:
   explicit File(platform::Descriptor handle);
 

@@ -1,5 +1,6 @@
 // The input is a record description and, from the first byte 0 on, the data to dump. Whatever the
-// description says, every byte of the data must appear in the hex column, once and in order.
+// description says, every byte of the data must appear in the hex column, once and in order, and
+// the lines for a terminal must hold no control but their colours and line ends.
 #include <algorithm>
 #include <array>
 #include <cstdlib>
@@ -16,16 +17,19 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char* input, std::size_t si
 
   DescriptionReader reader;
   reader.Feed(std::string(input, separator));
-  LineFormatter formatter(std::move(reader).Finish(), {});
+  const FieldList rec = std::move(reader).Finish();
 
-  std::string dump;
-  std::array<char, LineFormatter::LineRoom> room{};
-  for (std::size_t offset = 0; offset <= data.size(); offset += BytesPerLine) {
-    const auto line = data.subspan(offset, std::min(BytesPerLine, data.size() - offset));
-    dump += formatter.Format(offset, line, room);
-  }
-  if (tavrix::test::BytesOfHexColumn(dump) != std::string(data.begin(), data.end())) {
-    std::abort();
+  for (const Medium medium : {Medium::Stream, Medium::Terminal}) {
+    LineFormatter formatter(rec, {}, medium);
+    std::string dump;
+    std::array<char, LineFormatter::LineRoom> room{};
+    for (std::size_t offset = 0; offset <= data.size(); offset += BytesPerLine) {
+      const auto line = data.subspan(offset, std::min(BytesPerLine, data.size() - offset));
+      dump += formatter.Format(offset, line, room);
+    }
+    if (tavrix::test::BytesOfHexColumn(dump, medium) != std::string(data.begin(), data.end())) {
+      std::abort();
+    }
   }
   return 0;
 }

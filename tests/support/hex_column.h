@@ -6,13 +6,17 @@
 #include <string>
 #include <string_view>
 
+#include "tool/printable.h"
+
 namespace tavrix::test {
 
+// Any other escape sequence stays.
 inline std::string WithoutColors(std::string_view text) {
   std::string plain;
   for (std::size_t at = 0; at < text.size(); ++at) {
-    if (text[at] == '\x1b') {
-      at = std::min(text.find('m', at), text.size());
+    const std::size_t last = std::min(text.find_first_not_of("0123456789;", at + 2), text.size());
+    if (text.substr(at).starts_with("\x1b[") && text.substr(last).starts_with('m')) {
+      at = last;
     } else {
       plain += text[at];
     }
@@ -21,8 +25,9 @@ inline std::string WithoutColors(std::string_view text) {
 }
 
 // Reads dump lines back as a person would, by column. Gives the bytes of the hex column, or nothing
-// when a line's offset, spacing or text column does not go with them.
-inline std::optional<std::string> BytesOfHexColumn(std::string_view dump) {
+// when a line's offset, spacing or text column does not go with them. On a terminal, the text
+// column must hold no control.
+inline std::optional<std::string> BytesOfHexColumn(std::string_view dump, tool::Medium medium) {
   constexpr std::size_t FullWidth = 73;
   const std::string plain = WithoutColors(dump);
   std::string bytes;
@@ -41,7 +46,8 @@ inline std::optional<std::string> BytesOfHexColumn(std::string_view dump) {
       unsigned char byte = 0;
       std::from_chars(digits.begin(), digits.end(), byte, 16);
       bytes += static_cast<char>(byte);
-      text += byte < 32 ? '.' : bytes.back();
+      const bool upper_control = medium == tool::Medium::Terminal && byte >= 127 && byte < 160;
+      text += byte < 32 || upper_control ? '.' : bytes.back();
       expected.append(" ").append(digits).append(i == 6 ? " " : "");
     }
     if (line != expected.append(" ").append(text).append(" ")) {

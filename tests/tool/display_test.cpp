@@ -35,7 +35,7 @@ TEST_F(ToolDisplay, ShowsEachByteAtItsPlaceInItsFieldsColors) {
   }
   std::string data = "|14|07\x1b[2J\r\n";
   while (data.size() < 15 * attrs.size()) {
-    data += static_cast<char>(data.size() % 127);
+    data += static_cast<char>(data.size() % 160);
   }
   WriteFile("rec", description);
   WriteFile("in", data);
@@ -52,7 +52,7 @@ TEST_F(ToolDisplay, ShowsEachByteAtItsPlaceInItsFieldsColors) {
     const int hex_x = 12 + 3 * index + (index >= 7 ? 1 : 0);
     const std::uint8_t attr = attrs[offset % attrs.size()];
     const ShortString digits = strutil::Int2Hex(data[offset], 2);
-    const char shown = data[offset] < ' ' ? '.' : data[offset];
+    const char shown = data[offset] >= ' ' && data[offset] <= '~' ? data[offset] : '.';
     ASSERT_EQ(display.Cell(hex_x, y), (terminal::TCharInfo{attr, digits[0]}));
     ASSERT_EQ(display.Cell(hex_x + 1, y), (terminal::TCharInfo{attr, digits[1]}));
     ASSERT_EQ(display.Cell(58 + index, y), (terminal::TCharInfo{attr, shown}));

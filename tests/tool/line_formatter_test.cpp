@@ -18,7 +18,7 @@ std::string Format(LineFormatter& formatter, std::uint64_t offset, std::string_v
 }
 
 Lines Dump(const FieldList& rec, std::string_view text) {
-  LineFormatter formatter(rec, {});
+  LineFormatter formatter(rec, {}, Medium::Stream);
   Lines lines;
   for (std::size_t offset = 0; offset <= text.size(); offset += BytesPerLine) {
     lines.push_back(Format(formatter, offset, text.substr(offset, BytesPerLine)));
@@ -69,7 +69,7 @@ TEST(LineFormatter, StepsOnlyOverFieldsOfPositiveSize) {
 }
 
 TEST(LineFormatter, ShowsEveryDigitOfTheOffset) {
-  LineFormatter formatter(DefaultFields(), {});
+  LineFormatter formatter(DefaultFields(), {}, Medium::Stream);
   for (const std::uint64_t start : {0ULL, 99'999'000ULL, 4'294'967'000ULL, ~0ULL - 2100}) {
     for (std::uint64_t offset = start; offset - start < 2100; offset += BytesPerLine) {
       std::string digits = std::to_string(offset);

@@ -15,6 +15,7 @@ namespace tavrix::test {
 namespace {
 
 namespace fs = std::filesystem;
+using tool::Medium;
 
 constexpr const char* StartUp = "\x1b(U~0m~2J~1;1H";
 constexpr const char* DumpSetUp = "\x1b(U~0m~30m~0m";
@@ -38,6 +39,12 @@ bool Contains(std::string_view text, std::string_view part) {
 
 std::string LastLine(const std::string& text) {
   return text.substr(text.rfind('\n', text.size() - 2) + 1);
+}
+
+// The bytes that the dump lines in `output` show.
+std::optional<std::string> BytesShown(const std::string& output, Medium medium) {
+  const std::size_t start = output.find("\x1b[0;37m.......0d");
+  return BytesOfHexColumn(output.substr(start, output.rfind("\r\n") + 2 - start), medium);
 }
 
 void ExpectReport(const Outcome& outcome, const std::string& message) {
@@ -144,6 +151,33 @@ TEST_F(Tool, UsesArgumentsWholeAndShowsTheNameAsText) {
   EXPECT_TRUE(Contains(OutputOf(arguments), "FILE: " + folders + "A|14.\r\n..0 none"));
 }
 
+TEST_F(Tool, ShowsNamesAndTypesWithoutTheirControls) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"A|14B", "A|14B"},
+      {"\x01\x1b[2J\x1f\x7f", "..[2J.."},
+      {"\xc2\x80\xc2\xc2\x9f\x9f", "..\xc2..\x9f"},
+      {"\xd0\x9f\xc2\xa0\xc3\x80", "\xd0\x9f\xc2\xa0\xc3\x80"},
+  };
+  for (const auto& [name, shown] : cases) {
+    WriteFile(name, "");
+    WriteFile("rec", std::string(name).append(" : ").append(name).append(";"));
+    const std::string cell = shown + std::string(20 - shown.size(), ' ');
+    for (const Command& arguments : {Command{name, "rec", "-h"}, {name, "rec", "-h", "-o", ""}}) {
+      const std::string output = OutputOf(arguments);
+      EXPECT_TRUE(Contains(output, "FILE: " + shown)) << output;
+      EXPECT_TRUE(Contains(output, std::string("..0 ").append(cell).append(cell))) << output;
+    }
+  }
+}
+
+TEST_F(Tool, TableHoldsNoControlWhereCellsMeetOrInAColorText) {
+  WriteFile("rec",
+            "NineteenLettersLong\xc2\xa0 : \x9bK;\033"
+            "15");
+  EXPECT_TRUE(Contains(OutputOf({"in", "rec", "-h"}),
+                       "..0 NineteenLettersLong..K                            .......0  .15####"));
+}
+
 TEST_F(Tool, LimitEndsAtALineBoundary) {
   WriteHugeFile("huge");
   EXPECT_TRUE(LastLine(OutputOf({"huge", "-b", "1"})).starts_with("~0;37m......15d"));
@@ -159,8 +193,23 @@ TEST_F(Tool, LosesNoByteBetweenBlocks) {
     data += static_cast<char>(state >> 24U);
   }
   WriteFile("in", data);
-  const std::string output = RunPiped(Tavrix({"in", "rec"})).Output;
-  EXPECT_TRUE(BytesOfHexColumn(output.substr(output.find("\x1b[0;37m.......0d"))) == data);
+  EXPECT_TRUE(BytesShown(RunPiped(Tavrix({"in", "rec"})).Output, Medium::Stream) == data);
+}
+
+TEST_F(Tool, HidesTheUpperControlsFromATerminalOnly) {
+  std::string data;
+  while (data.size() < 256) {
+    data += static_cast<char>(data.size());
+  }
+  WriteFile("in", data);
+  for (const Command& arguments : {Command{"in"}, {"in", "-o", ""}, {"in", "-o", "/dev/stdout"}}) {
+    PseudoTerminal pty;
+    EXPECT_EQ(BytesShown(RunOn(pty, Tavrix(arguments)).Output, Medium::Terminal), data);
+    EXPECT_EQ(BytesShown(RunPiped(Tavrix(arguments)).Output, Medium::Stream), data);
+  }
+  PseudoTerminal pty;
+  RunOn(pty, Tavrix({"in", "-o", "out"}));
+  EXPECT_EQ(BytesShown(ReadFile("out"), Medium::Stream), data);
 }
 
 TEST_F(Tool, ShowsEachLineOfASlowPipeAndReadsNoFurtherThanAsked) {
