@@ -17,7 +17,7 @@ bool IsFieldLine(const ShortString& line) {
   if (!line.contains(':') || !line.contains(';') || line.view().starts_with('#')) {
     return false;
   }
-  return !line.view().substr(line.view().find_first_not_of(" \t")).starts_with("//");
+  return !line.view().substr(line.view().find_first_not_of(' ')).starts_with("//");
 }
 
 // A comment or blanks read as black too, so black counts only where it is written out.
@@ -68,7 +68,7 @@ void DescriptionReader::Feed(std::string_view text) {
     if (ch == '\r' || ch == '\n') {
       EndLine();
     } else {
-      Line += ch;
+      Line += ch == '\t' ? ' ' : ch;
     }
   }
 }

@@ -27,7 +27,7 @@ class DescriptionReader {
   void EndLine();
   ColorText TakeDefaultColor();
 
-  ShortString Line;  // what passes its bound is skipped
+  ShortString Line;  // with blanks for its tabs; what passes its bound is skipped
   std::uint8_t NextDefaultColor = FirstDefaultColor;
   FieldList Rec;
 };

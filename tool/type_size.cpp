@@ -6,11 +6,13 @@
 
 #include "text/strutil.h"
 
-// Sizes are unsigned in here, because they wrap. Every `type` is in upper case.
+// Sizes are unsigned in here, because they wrap. Every `type` is in upper case and has no blank
+// in front of a "[".
 namespace tavrix::tool {
 namespace {
 
 using strutil::InString;
+using strutil::Replace;
 
 constexpr std::pair<std::string_view, std::uint32_t> TypeKeywords[] = {
     {"WORD", 2},      {"SMALLINT", 2}, {"SINGLE", 4},   {"SHORTINT", 1}, {"REAL", 8},
@@ -36,9 +38,10 @@ ShortString Between(const ShortString& type, std::string_view from, std::string_
   return strutil::StrStripB(strutil::StrWordBetween(type, from, to), ' ');
 }
 
-// 0 when a marker is missing or no number stands between the two.
+// 0 when a marker is missing or no number stands between the two. Blanks may follow a sign.
 std::uint32_t NumberBetween(const ShortString& type, std::string_view from, std::string_view to) {
-  return static_cast<std::uint32_t>(strutil::Str2Int(Between(type, from, to)));
+  const ShortString number = Replace(Replace(Between(type, from, to), "- ", "-"), "+ ", "+");
+  return static_cast<std::uint32_t>(strutil::Str2Int(number));
 }
 
 // An element's size has 16 bits.
@@ -65,7 +68,7 @@ std::uint32_t UnsignedSize(const ShortString& type) {
 }  // namespace
 
 std::int32_t TypeSize(const ShortString& type) {
-  return static_cast<std::int32_t>(UnsignedSize(strutil::Upper(type)));
+  return static_cast<std::int32_t>(UnsignedSize(Replace(strutil::Upper(type), " [", "[")));
 }
 
 }  // namespace tavrix::tool

@@ -22,7 +22,7 @@ TEST(Description, SizesComeFromTheTypes) {
       {"Real", 8},
       {"Extended", 10},
       {"16", 16},
-      {"\t$10", 16},
+      {"$10", 16},
       {"-8", -8},
       {"String[15]", 16},
       {"String[ 15 ]", 16},
@@ -31,6 +31,8 @@ TEST(Description, SizesComeFromTheTypes) {
       {"Array[-2..2] of Word", 10},
       {"Array[1 .. 10] of Byte", 10},
       {"Array[ 1..2 ] of String[ 9 ]", 20},
+      {"Array [1..2] of String  [9]", 20},
+      {"Array[- 2..+  2]of Word", 10},
       {"Packed Array[1..10] of String[60]", 610},
       {"Array[1..2] of TNamed", 510},
       {"Array of Word", 2},
@@ -38,7 +40,6 @@ TEST(Description, SizesComeFromTheTypes) {
       {"Array[1..2] of String[65536]", 2},
       {"Array[0..2147483647] of Word", 0},
       {"TNamed", 0},
-      {"\tByte", 0},
       {"Byte {flags}", 0},
   };
   for (const auto& [type, size] : cases) {
@@ -46,6 +47,16 @@ TEST(Description, SizesComeFromTheTypes) {
     EXPECT_EQ(field.Size, size) << type;
     EXPECT_EQ(field.Typ, type.substr(0, 30));
   }
+}
+
+TEST(Description, TabsAreBlanks) {
+  const FieldList rec = Read(
+      "\tAlt\t:\tSmallInt\t;\nB:Array\t[\t1..12]\tof\tByte;\nC:Array[1..2] of "
+      "String\t[9];\nD:\t$10;");
+  ASSERT_EQ(rec.size(), 4);
+  EXPECT_EQ(rec[0].Name, "Alt");
+  EXPECT_EQ(rec[1].Typ, "Array [ 1..12] of Byte");
+  EXPECT_EQ(TotalSize(rec), 2 + 12 + 20 + 16);
 }
 
 TEST(Description, SkipsWhatIsNoField) {
