@@ -33,7 +33,7 @@ inline constexpr int FileFailureStatus = 217;
 // Takes over the terminal (raw mode, so Ctrl-C is just a key; a cleared screen), runs `body` and
 // gives the terminal its settings back, whether the body returns or throws. The result is the
 // body's. After a fileutil::EInOutError it is FileFailureStatus, and a report has gone to standard
-// error; any other exception is passed on. Calls do not nest.
+// error once the settings were back; any other exception is passed on. Calls do not nest.
 int Run(const std::function<int()>& body);
 
 // The two engines. Run owns them; outside Run they are null.

@@ -71,6 +71,8 @@ int Run(const std::function<int()>& body) {
   try {
     return body();
   } catch (const fileutil::EInOutError& error) {
+    // The report's lines end in LF alone. What waits in the buffer still follows them.
+    Screen->SetRawMode(false);
     Report(error);
     return FileFailureStatus;
   } catch (...) {

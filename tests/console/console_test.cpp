@@ -44,6 +44,21 @@ TEST(Run, GivesTheTerminalBackEvenIfNobodyCatches) {
   EXPECT_EQ(pty.SettingsList(), before);
 }
 
+TEST(Run, ReportsAFailureOnACookedTerminalAheadOfBufferedOutput) {
+  test::PseudoTerminal pty;
+  {
+    const test::Redirect output(STDOUT_FILENO, pty.Slave);
+    const test::Redirect errors(STDERR_FILENO, pty.Slave);
+    console::Run([]() -> int {
+      BufAddStr("waiting");
+      throw fileutil::EInOutError(fileutil::IoFileNotFound);
+    });
+  }
+  pty.Slave.Close();
+  const std::string shown = test::ReadToEnd(pty.Master);
+  EXPECT_TRUE(shown.ends_with("\r\n\r\nwaiting")) << shown;
+}
+
 TEST(Colors, ChangeByWayOfBlack) {
   const struct {
     std::uint8_t From;
