@@ -67,9 +67,13 @@ class TextColumn {
  public:
   static constexpr std::size_t Edge(std::size_t index) { return index; }
 
+  // One loop for each medium: a single one that asks at every byte costs a quarter of the speed.
   TextColumn(FullLine bytes, Medium medium) {
-    std::ranges::transform(bytes, Chars.begin(),
-                           [medium](unsigned char byte) { return Printable(byte, medium); });
+    if (medium == Medium::Terminal) {
+      std::ranges::transform(bytes, Chars.begin(), Printable<Medium::Terminal>);
+    } else {
+      std::ranges::transform(bytes, Chars.begin(), Printable<Medium::Stream>);
+    }
   }
 
   static constexpr std::size_t Reach = 16;

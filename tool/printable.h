@@ -16,9 +16,10 @@ inline constexpr unsigned char LastControl = 159;
 enum class Medium : std::uint8_t { Stream, Terminal };
 
 // How the text column shows a byte.
-constexpr char Printable(unsigned char byte, Medium medium) {
+template <Medium Target>
+constexpr char Printable(unsigned char byte) {
   const bool is_control =
-      byte < ' ' || (medium == Medium::Terminal && byte >= Delete && byte <= LastControl);
+      byte < ' ' || (Target == Medium::Terminal && byte >= Delete && byte <= LastControl);
   return is_control ? '.' : static_cast<char>(byte);
 }
 
