@@ -201,8 +201,8 @@ bool TFileBuffer::SeekRaw(std::int32_t position) { return Seek(position); }
 bool TFileBuffer::SeekRecord(std::int32_t record) { return Seek(std::int64_t{record} * RecSize); }
 
 std::int32_t TFileBuffer::FileSizeRaw() {
-  WriteBack();
-  const std::int64_t size = InFile.FileSize();
+  const std::int64_t unsaved_end = WriteBack() ? 0 : BufEnd;
+  const std::int64_t size = std::max(InFile.FileSize(), unsaved_end);
   return Succeeded() && size <= LastPosition ? static_cast<std::int32_t>(size) : NoSize;
 }
 

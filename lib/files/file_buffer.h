@@ -82,8 +82,8 @@ class TFileBuffer {
   std::int32_t FilePosRaw() const { return BufStart + BufPos; }
   std::int32_t FilePosRecord() const { return FilePosRaw() / RecSize; }
 
-  // The file's size in bytes, and in whole records, after an attempt to write back. -1 when the
-  // size cannot be had or passes 32 bits.
+  // The file's size in bytes, and in whole records, after an attempt to write back. What still
+  // waits in the window counts. -1 when the size cannot be had or passes 32 bits.
   std::int32_t FileSizeRaw();
   std::int32_t FileSizeRecord();
 

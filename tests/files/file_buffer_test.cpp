@@ -164,6 +164,23 @@ TEST_F(FileBuffer, KeepsAWindowThatItCannotWriteBack) {
   EXPECT_EQ(ReadFile("file"), "abcdef");
 }
 
+TEST_F(FileBuffer, SizeIncludesWhatItCannotWriteBack) {
+  test::InChild([&] {
+    const auto append = [&](std::string_view record) {
+      return Stream.SeekRecord(Stream.FileSizeRecord()) && Stream.WriteRecord(BytesOf(record));
+    };
+    test::LimitFileSize(4);
+    ASSERT_TRUE(Stream.OpenStream("file", 4, fmCreate, fmRWDN));
+    EXPECT_TRUE(append("AAAA") && append("BBBB"));
+    EXPECT_FALSE(append("CCCC"));
+
+    test::LimitFileSize(100);
+    RecordFile("missing").Reset(1);  // its pending code fails the next write-back
+    EXPECT_TRUE(append("DDDD") && Stream.CloseStream());
+  });
+  EXPECT_EQ(ReadFile("file"), "AAAABBBBDDDD");
+}
+
 TEST_F(FileBuffer, CloseTellsOfARefusedWriteEvenIfTheRestIsSaved) {
   test::InChild([&] {
     test::LimitFileSize(3);
