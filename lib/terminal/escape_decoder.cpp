@@ -1,5 +1,7 @@
 #include "terminal/escape_decoder.h"
 
+#include <optional>
+
 #include "terminal/input.h"
 
 namespace tavrix::terminal {
@@ -87,15 +89,51 @@ constexpr Transition Transitions[] = {
     {Csi3, '2', Extended(KeyF13 + 5, Skip)},
     {Csi3, '3', Extended(KeyF13 + 6, Skip)},
     {Csi3, '4', Extended(KeyF13 + 7, Skip)},
+
+    {Csi1, ';', Nothing(Csi1Modified)},
+    {Csi15, ';', Nothing(Csi15Modified)},
+    {Csi2, ';', Nothing(Csi2Modified)},
+    {Csi3, ';', Nothing(Csi3Modified)},
+    {Skip, ';', Nothing(SkipModified)},
+
+    {Csi1Modified, '~', Extended(KeyHome)},
+    {Csi15Modified, '~', Extended(KeyF5)},
+    {Csi2Modified, '~', Extended(KeyIns)},
+    {Csi3Modified, '~', Extended(KeyDel)},
 };
 
-}  // namespace
-
-EscapeStep DecodeEscapeByte(EscapeState state, char byte) {
+std::optional<EscapeStep> Find(EscapeState state, char byte) {
   for (const Transition& transition : Transitions) {
     if (transition.From == state && transition.Byte == byte) {
       return transition.Step;
     }
+  }
+  return std::nullopt;
+}
+
+bool ContinuesModifier(EscapeState state, char byte) {
+  return state >= Csi1Modified && state <= SkipModified &&
+         (byte == ';' || (byte >= '0' && byte <= '9'));
+}
+
+// With a modifier, a key that is Esc, "[" or "O" and a letter comes as Esc "[1;5" and that letter.
+EscapeStep KeyOfLetter(char letter) {
+  for (const EscapeState start : {Csi, EscO}) {
+    if (const auto step = Find(start, letter); step && step->Next == Done) {
+      return *step;
+    }
+  }
+  return Nothing(Done);
+}
+
+}  // namespace
+
+EscapeStep DecodeEscapeByte(EscapeState state, char byte) {
+  if (const auto step = Find(state, byte)) {
+    return *step;
+  }
+  if (ContinuesModifier(state, byte)) {
+    return Nothing(state);
   }
   // The bytes of what turns out to be no sequence are delivered last to first.
   switch (state) {
@@ -110,6 +148,8 @@ EscapeStep DecodeEscapeByte(EscapeState state, char byte) {
     case Csi2:
     case Csi3:
       return Nothing(Skip);
+    case Csi1Modified:
+      return KeyOfLetter(byte);
     default:
       return Nothing(Done);
   }

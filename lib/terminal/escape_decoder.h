@@ -20,6 +20,14 @@ enum class EscapeState : std::uint8_t {
   Csi2,
   Csi3,
   Skip,  // all but the last byte, normally "~", which is dropped whatever it is
+
+  // The same with a modifier behind it: ";" and digits, for Shift, Ctrl or Alt.
+  Csi1Modified,
+  Csi15Modified,
+  Csi2Modified,
+  Csi3Modified,
+  SkipModified,
+
   Done,
 };
 

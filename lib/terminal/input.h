@@ -96,7 +96,8 @@ class TInputLinux {
   // ---- Keys ----
 
   // Waits for the next key character. Byte 127 gives 8 (Backspace). The bytes of a sequence must
-  // follow each other within 10 ms, and an Esc with nothing behind it gives 27.
+  // follow each other within 10 ms, and an Esc with nothing behind it gives 27. A cursor, editing
+  // or function key arrives with Shift, Ctrl or Alt as it does alone.
   //
   // A character 0 does not always have a scan code behind it. A sequence that is unfinished or
   // means nothing gives a lone 0, and so does every call once input has ended; ScanCodeWaiting and
