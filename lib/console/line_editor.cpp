@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <charconv>
+#include <limits>
 
 #include "console/console.h"
 #include "console/prompt_support.h"
@@ -268,6 +270,17 @@ class LineEditor {
   int Junk = 1;    // the first character that the field shows
 };
 
+// The decimal number in `text`, or the nearest that 32 bits hold; 0 when it spells none.
+std::int32_t NearestNumber(const MyString& text) {
+  using Limits = std::numeric_limits<std::int32_t>;
+  std::int32_t number = 0;
+  const auto [stop, error] = std::from_chars(text.begin(), text.end(), number);
+  if (stop == text.end() && error == std::errc::result_out_of_range) {
+    return text[0] == '-' ? Limits::min() : Limits::max();
+  }
+  return strutil::Str2Int(text);
+}
+
 }  // namespace
 
 MyString GetStr(std::uint8_t x, std::uint8_t y, std::uint8_t field, std::uint8_t len,
@@ -292,7 +305,7 @@ MyString GetStr(std::uint8_t x, std::uint8_t y, std::uint8_t field, std::uint8_t
 std::int32_t GetNum(std::uint8_t x, std::uint8_t y, std::uint8_t field, std::uint8_t len,
                     std::int32_t min, std::int32_t max, std::int32_t default_value) {
   const MyString text = GetStr(x, y, field, len, ModeNumber, strutil::Int2Str(default_value));
-  return std::min(std::max(strutil::Str2Int(text), min), max);
+  return std::min(std::max(NearestNumber(text), min), max);
 }
 
 }  // namespace tavrix::prompts

@@ -66,8 +66,8 @@ unsigned char OneKey(const ShortString& keys, bool echo);
 // Takes up to `max_len` characters of `chars` at the cursor, in `attr`, showing the last `show_len`
 // of them, or as many of `pass` unless that is 0. It only appends: Backspace takes one character
 // back, Ctrl-Y all, and Extended keys are ignored. Enter ends it unless the text is empty. Esc ends
-// it with `default_value`, cut to `max_len`, although the typed text stays on the screen. A field
-// that would pass column 80 ends there.
+// it with `default_value`, cut to `max_len`, although the typed text stays on the screen. While it
+// waits, FillChar fills the field. A field that would pass column 80 ends there.
 ShortString Input(const ShortString& default_value, const ShortString& chars, char pass,
                   std::uint8_t show_len, std::uint8_t max_len, std::uint8_t attr);
 
@@ -94,8 +94,8 @@ MyString GetStr(std::uint8_t x, std::uint8_t y, std::uint8_t field, std::uint8_t
 MyString GetStr(std::uint8_t x, std::uint8_t y, std::uint8_t field, std::uint8_t len,
                 std::uint8_t mode, const MyString& default_value);
 
-// GetStr for a number. A text that spells none counts as 0. The result is raised to `min` and then
-// lowered to `max`, without a word; Changed speaks of the text.
+// GetStr for a number. A text that spells none counts as 0. The number, even one beyond 32 bits, is
+// raised to `min` and then lowered to `max`, without a word; Changed speaks of the text.
 std::int32_t GetNum(std::uint8_t x, std::uint8_t y, std::uint8_t field, std::uint8_t len,
                     std::int32_t min, std::int32_t max, std::int32_t default_value);
 

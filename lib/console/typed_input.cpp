@@ -30,7 +30,7 @@ class TypedText {
   void DropLast() {
     FText.erase(FText.size() - 1, 1);
     if (CanStep()) {
-      console::Write(ShortString("\b") + ShadeChar + '\b');
+      console::Write(ShortString("\b") + FillChar + '\b');
     }
     if (FText.size() >= Width() || !CanStep()) {
       UpdateText();
@@ -42,7 +42,7 @@ class TypedText {
     UpdateText();
   }
 
-  void UpdateText(char fill = ShadeChar) const {
+  void UpdateText(char fill = FillChar) const {
     const std::size_t shown = std::min(FText.size(), Width());
     Area.PlaceCursor(1);
     console::Write(Masked(FText.view().substr(FText.size() - shown)));

@@ -32,6 +32,7 @@ class PromptTest : public testing::Test {
   ~PromptTest() override {
     LoChars = "\r";
     HiChars = "";
+    FillChar = '\xb0';
   }
 
   // Runs `prompt` on these keys, behind which input ends. Gives its result and keeps its output.

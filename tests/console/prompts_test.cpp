@@ -67,6 +67,15 @@ TEST_F(Prompts, InputAppendsAllowedCharactersOnly) {
   }
 }
 
+TEST_F(Prompts, InputFillsAndErasesWithFillChar) {
+  const auto input = [] { return Input("ab", "", 0, 4, 4, 0x1F); };
+  Answer("\b\r", input);
+  EXPECT_EQ(test::Readable(Sent), "~1;44m~1;1Hab\xb0\xb0~1;3H\b\xb0\b~1;1Ha   ~1;2H~0m");
+  FillChar = '.';
+  Answer("\b\r", input);
+  EXPECT_EQ(test::Readable(Sent), "~1;44m~1;1Hab..~1;3H\b.\b~1;1Ha   ~1;2H~0m");
+}
+
 TEST_F(Prompts, EditorFiltersByMode) {
   const std::tuple<std::uint8_t, std::string, std::string> cases[] = {
       {ModeNumber, "1a-2.", "1-2"},
@@ -122,12 +131,14 @@ TEST_F(Prompts, EditorSendsLittleForATypedCharacter) {
 }
 
 TEST_F(Prompts, NumberIsClampedToItsLimits) {
-  const std::pair<std::string, int> cases[] = {
-      {"2", 42}, {"99", 100}, {"\x19-7", 3}, {"-1", 3}, {"\x19", 3}};
+  const std::pair<std::string, int> cases[] = {{"2", 42},        {"99", 100}, {"\x19-7", 3},
+                                               {"-1", 3},        {"\x19", 3}, {"000000000", 100},
+                                               {"000000000-", 3}};
   for (const auto& [keys, number] : cases) {
-    EXPECT_EQ(Answer(keys + '\r', [] { return GetNum(1, 1, 5, 5, 3, 100, 4); }), number);
+    EXPECT_EQ(Answer(keys + '\r', [] { return GetNum(1, 1, 5, 12, 3, 100, 4); }), number);
   }
   EXPECT_EQ(Answer("\r", [] { return GetNum(1, 1, 5, 5, 9, 1, 4); }), 1);
+  EXPECT_EQ(Answer("000000000\r", [] { return GetNum(1, 1, 5, 12, -9, 9, -3); }), -9);
 }
 
 TEST_F(Prompts, EndOfInputTakesNothingUnconfirmed) {
