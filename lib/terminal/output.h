@@ -52,8 +52,9 @@ class TOutputLinux {
   // ---- Raw mode ----
 
   // On: saves the terminal's settings, even if they are raw already, and makes them raw: no echo,
-  // no line editing, no signal keys, and a line feed does not return the carriage. Off: writes the
-  // saved settings back. Settings that could not be read are never applied.
+  // no line editing, no signal keys, and a line feed does not return the carriage. On while on
+  // keeps what was saved. Off: writes the saved settings back. Settings that could not be read are
+  // never applied.
   void SetRawMode(bool set_on);
 
   // Notes whether `tio` is raw on the input side and on the output side. SetRawMode calls this
@@ -227,6 +228,7 @@ class TOutputLinux {
   void NextRow();
 
   std::optional<termios> TermInfo;
+  bool RawModeOn = false;
   bool TermInRaw = false;
   bool TermOutRaw = false;
 

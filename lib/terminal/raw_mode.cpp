@@ -32,10 +32,14 @@ void TOutputLinux::SetRawMode(bool set_on) {
     if (TermInfo) {
       Apply(*TermInfo);
     }
+    RawModeOn = false;
   } else if (termios tio{}; ::tcgetattr(ConOut, &tio) == 0) {
-    SaveRawSettings(tio);
-    TermInfo = tio;
+    if (!RawModeOn) {
+      SaveRawSettings(tio);
+      TermInfo = tio;
+    }
     Apply(MadeRaw(tio));
+    RawModeOn = true;
   }
 }
 

@@ -46,6 +46,21 @@ TEST(OutputLifetime, KeepsTheTerminalRawAndThenRestoresIt) {
   EXPECT_EQ(pty.SettingsList(), before);
 }
 
+TEST(OutputLifetime, SavesTheSettingsOnlyWhenRawModeWasOff) {
+  const test::PseudoTerminal pty;
+  const test::Redirect redirect(ConOut, pty.Slave);
+  termios changed = pty.Settings();
+  changed.c_lflag ^= ECHO;
+  {
+    TOutput output(true);
+    output.SetRawMode(false);
+    ::tcsetattr(ConOut, TCSANOW, &changed);
+    output.SetRawMode(true);
+    output.SetRawMode(true);
+  }
+  EXPECT_EQ(pty.Settings().c_lflag, changed.c_lflag);
+}
+
 TEST(OutputLifetime, NeverAppliesSettingsThatItCouldNotRead) {
   const test::WriteLog log;
   const test::PseudoTerminal pty;
@@ -78,7 +93,7 @@ TEST(RawWrite, FinishesOnADescriptorThatBlocksOrIsInterrupted) {
       ::fcntl(pipe.Writer.Number(), F_SETFL, flags);
       const test::Redirect redirect(ConOut, pipe.Writer);
       DrainedPipe = pipe.Reader.Number();
-      struct sigaction drain {};
+      struct sigaction drain{};
       drain.sa_handler = Drain;
       ::sigaction(SIGALRM, &drain, nullptr);
       ::ualarm(2000, 2000);
