@@ -61,9 +61,9 @@ bool FileErase(std::string_view path) {
 }
 
 std::string FileFind(std::string_view fn) {
-  const std::string directory(PathPart(fn));
+  const std::string directory(DirectoryPart(fn));
   for (const DirectoryEntry& entry : ListEntries(directory + '*')) {
-    if (IsSameNameIgnoringCase(entry.Name, FilePart(fn))) {
+    if (IsSameNameIgnoringCase(entry.Name, fn.substr(directory.size()))) {
       return directory + entry.Name;
     }
   }

@@ -42,7 +42,7 @@ bool FileErase(std::string_view path);
 
 // `fn` with its last component in the case that the directory holds it in, or `fn` itself when
 // nothing matches. The first match in the directory's order wins, even over an exact one. `fn` is
-// split as by JustPath and JustFile.
+// split at its last "/"; a backslash is part of a name.
 std::string FileFind(std::string_view fn);
 
 // The size in bytes of a file or a directory; 0 when there is none. "*" and "?" in the last
@@ -93,8 +93,8 @@ ShortString JustFileName(const ShortString& str);
 ShortString JustFileExt(const ShortString& str);
 ShortString FileNewExt(const ShortString& fn, const ShortString& new_ext);
 
-// The running program's own file, links resolved: its whole path without the extension, and its
-// directory with a "/". Empty and "/" when the system does not tell.
+// The running program's own file at start-up, links resolved: its whole path without the extension,
+// and its directory with a "/". Empty and "/" when the system does not tell.
 ShortString AppName();
 ShortString AppPath();
 

@@ -34,17 +34,13 @@ const ShortString& OwnPath() {
   return path;
 }
 
+// The link gains " (deleted)" once the file is replaced, so it is read at start-up. OwnPath keeps
+// the value, because another file's initialiser may ask before this one has run.
+[[maybe_unused]] const ShortString& OwnPathAtStartUp = OwnPath();
+
 }  // namespace
 
 std::string_view DirectoryPart(std::string_view path) { return UpToLast("/", path); }
-
-std::string_view PathPart(std::string_view path) {
-  return DirectoryPart(path).empty() ? "" : UpToLast(SlashOrBackslash, path);
-}
-
-std::string_view FilePart(std::string_view path) {
-  return path.substr(UpToLast(SlashOrBackslash, path).size());
-}
 
 std::string WithSlash(std::string_view path) {
   return std::string(path).append(path.ends_with(PathSep) ? 0 : 1, PathSep);
@@ -60,9 +56,13 @@ ShortString DirLast(const ShortString& cur_path) {
   return DirSlash(DirectoryPart(strutil::NoSlash(cur_path)));
 }
 
-ShortString JustPath(const ShortString& str) { return PathPart(str); }
+ShortString JustPath(const ShortString& str) {
+  return DirectoryPart(str).empty() ? "" : UpToLast(SlashOrBackslash, str);
+}
 
-ShortString JustFile(const ShortString& str) { return FilePart(str); }
+ShortString JustFile(const ShortString& str) {
+  return str.view().substr(UpToLast(SlashOrBackslash, str).size());
+}
 
 ShortString JustFileName(const ShortString& str) { return str.view().substr(0, ExtensionDot(str)); }
 

@@ -6,10 +6,6 @@
 
 namespace tavrix::fileutil {
 
-// JustPath and JustFile.
-std::string_view PathPart(std::string_view path);
-std::string_view FilePart(std::string_view path);
-
 // `path` up to and including its last "/"; empty when it has none.
 std::string_view DirectoryPart(std::string_view path);
 

@@ -99,6 +99,10 @@ TEST_F(Files, FindIgnoresTheCaseOfTheLastComponent) {
   EXPECT_EQ(FileFind("D"), "d");
   EXPECT_EQ(FileFind("D/readme"), "D/readme");
   EXPECT_EQ(FileFind("d/read*"), "d/read*");
+
+  WriteFile("d/a\\b", "");
+  EXPECT_EQ(FileFind("d/A\\B"), "d/a\\b");
+  EXPECT_EQ(FileFind("other\\D"), "other\\D");
 }
 
 TEST_F(Files, SizeIsTrueBeyond32BitsAndTakesWildcards) {

@@ -2,6 +2,8 @@
 #include <tuple>
 
 #include "files/fileutil.h"
+#include "tests/support/child.h"
+#include "tests/support/folder.h"
 #include "tests/support/text.h"
 
 namespace tavrix::fileutil {
@@ -40,6 +42,15 @@ TEST(Paths, ExtensionLiesBehindTheLastSlash) {
 TEST(Paths, ProgramKnowsItsOwn) {
   EXPECT_EQ(AppName(), AppPath() + "tavrix_tests");
   EXPECT_TRUE(std::filesystem::equivalent(AppPath().view(), TAVRIX_TESTS_FOLDER));
+}
+
+using OwnPath = test::InTempFolder;
+
+TEST_F(OwnPath, OutlastsTheProgramsFile) {
+  std::filesystem::copy_file(TAVRIX_VANISHING_PROGRAM, "program");
+  const test::Outcome outcome = test::RunPiped({"./program"});
+  EXPECT_EQ(outcome.Status, 0);
+  EXPECT_EQ(outcome.Output, (std::filesystem::current_path() / "program").string());
 }
 
 TEST(WildMatch, SpeaksItsOwnSmallLanguage) {
