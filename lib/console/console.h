@@ -58,7 +58,8 @@ extern std::int32_t TextModeReadWrite;
 void Write(std::string_view str);
 void WriteStr(std::string_view str);
 
-// Write with CR LF behind the text.
+// Write with CR LF behind the text. After a line of exactly 80 characters, the modelled cursor is
+// one row below the terminal's.
 void WriteLn(std::string_view str = {});
 
 // Write, but "|00" to "|15" set the foreground and "|16" to "|23" the background. Not for text from
@@ -143,10 +144,11 @@ void CursorBlock();
 void HalfBlock();
 
 // Makes rows `y1` to `y2` the scroll window; the columns are ignored. With `home`, or when the
-// cursor lies outside those rows, moves it to the start of row `y1` and flushes.
+// cursor lies outside those rows, moves it to the start of row `y1`, but no lower than row 25, and
+// flushes.
 void SetWindow(std::uint8_t x1, std::uint8_t y1, std::uint8_t x2, std::uint8_t y2, bool home);
 
-// Blanks the window in the current attribute, homes the cursor and flushes.
+// Blanks the window in the current attribute, homes the cursor (no lower than row 25) and flushes.
 void ClrScr();
 
 // Erases to the end of the line, on the terminal but not in the shadow screen. Does not flush.
@@ -182,6 +184,7 @@ void SetCharAt(char ch, std::uint8_t x, std::uint8_t y);
 void SetAttrAt(std::uint8_t attr, std::uint8_t x, std::uint8_t y);
 
 // Save the top 25 rows of the shadow screen with the cursor and the attribute, and draw them back.
+// That wipes what WriteXYPipe and CenterLine wrote, which the shadow screen never held.
 using TScreenBuf = terminal::TConsoleImageRec;
 void SaveScreen(TScreenBuf& screen_buf);
 void RestoreScreen(const TScreenBuf& screen_buf);

@@ -4,6 +4,9 @@
 // input has ended it returns at once and does not take what was not confirmed: it gives its default
 // and, if it reports through them, leaves ExitCode 0 and Changed false.
 //
+// The prompts edit bytes, so a UTF-8 letter is several characters to them. Alt-Backspace delivers
+// character 127, not Backspace, and then Esc.
+//
 // Except in Input and OneKey, whatever follows a character 0 is taken for its scan code.
 #pragma once
 

@@ -28,9 +28,9 @@ bool FileExist(std::string_view path);
 
 // Copies the bytes of `source` into `target`, which is created or emptied; not its permissions or
 // times. False, with `target` untouched, when `source` cannot be opened or is `target` itself under
-// whatever name, or when `target` cannot be created. False too after a short write, and `target`
-// keeps what it got. An error in reading, writing or closing throws EInOutError. Leaves FileMode at
-// fmRWDN in every case.
+// whatever name, when `target` cannot be created, or when another record file has left a result
+// code pending. False too after a short write, and `target` keeps what it got. An error in reading,
+// writing or closing throws EInOutError. Leaves FileMode at fmRWDN in every case.
 bool FileCopy(std::string_view source, std::string_view target);
 
 // Renames a file or a directory, replacing a file of the new name. A failure changes nothing.
@@ -55,7 +55,8 @@ std::int64_t FileByteSize(std::string_view fn);
 bool DirExists(std::string_view path);
 
 // Makes the directory and every missing level above it. True when all of them are there, and for an
-// empty path. After a failure the levels made so far stay.
+// empty path; false for a level that is there but cannot be entered. After a failure the levels
+// made so far stay.
 bool DirCreate(std::string_view path);
 
 // Changes the process's current directory. An empty `dir` is the root.

@@ -102,7 +102,7 @@ class TInputLinux {
   // A character 0 does not always have a scan code behind it. A sequence that is unfinished or
   // means nothing gives a lone 0, and so does every call once input has ended; ScanCodeWaiting and
   // InputEnded tell these apart. An Esc, or Esc and "[", followed by a byte that continues no
-  // sequence gives those bytes in reverse order.
+  // sequence gives those bytes in reverse order, so Alt-Backspace delivers 127 and then 27.
   unsigned char ReadKey();
 
   // Whether ReadKey would return without waiting, as it does at the end of input. A closed standard

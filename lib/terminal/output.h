@@ -99,16 +99,18 @@ class TOutputLinux {
   // ScreenSize are. Flushes.
   void CursorXY(std::uint8_t x, std::uint8_t y);
 
-  // Blanks the window's rows in the current attribute and homes the cursor to the first. The window
-  // of rows 1 to 25 clears the whole terminal and all of the shadow screen. Flushes.
+  // Blanks the window's rows in the current attribute and homes the cursor to the first, but no
+  // lower than row 25. The window of rows 1 to 25 clears the whole terminal and all of the shadow
+  // screen. Flushes.
   void ClearScreen();
 
   // Buffers an erase to the end of the line. The shadow screen keeps its cells.
   void ClearEOL();
 
   // Makes rows `y1` to `y2`, each clamped to 1 to 50, the scroll window; the columns are ignored.
-  // With `home`, or when the cursor lies outside those rows, moves it to the start of row `y1` and
-  // flushes. Otherwise the modelled cursor stays, although most terminals home their own.
+  // With `home`, or when the cursor lies outside those rows, moves it to the start of row `y1`, but
+  // no lower than row 25, and flushes. Otherwise the modelled cursor stays, although most terminals
+  // home their own.
   void SetWindow(std::uint8_t x1, std::uint8_t y1, std::uint8_t x2, std::uint8_t y2, bool home);
 
   // Flushes, asks the terminal for 80 columns and `mode` rows (clamped to 1 to 50), and makes those
@@ -123,7 +125,9 @@ class TOutputLinux {
 
   // Buffers `ch`, and has the model follow it. BS, CR and LF move the cursor. Every other byte,
   // even one of an escape sequence, is stored in the shadow screen and takes one column. Flushes at
-  // LF and when the cursor wraps past column 80.
+  // LF and when the cursor wraps past column 80. The model wraps at once and a terminal only at the
+  // next character, so after a line of exactly 80 characters and its CR LF the modelled cursor is
+  // one row below the terminal's.
   void WriteChar(char ch);
 
   // WriteChar for each byte. Flushes.
@@ -178,7 +182,8 @@ class TOutputLinux {
   //   16-23   background                    26 n c  n + 1 times the character c
   //   24      new line                      27-31   nothing
   //   32-255  a character
-  // A run that is cut off ends the stream, and cells never filled are drawn as zero cells.
+  // A run that is cut off ends the stream, and cells never filled are drawn as zero cells. Code
+  // 26 can hold control characters, and they reach the terminal: load only images that you trust.
   //
   // The drawing starts at column `x`, row `y`. It ends at screen column `width` and at the screen
   // row with the number of the last decoded row (ScreenSize at most), so an image moved from the
