@@ -1,5 +1,6 @@
 #include "console/console.h"
 
+#include <chrono>
 #include <exception>
 #include <filesystem>
 #include <stdexcept>
@@ -95,6 +96,10 @@ TEST(Console, PositionsTextAndCursor) {
       {[] { ClearArea(5, 2, 6, 3, '#'); }, "~2;5H##~1;1H~3;5H##~1;1H"},
       {[] { ClearArea(5, 255, 3, 255, '#'); }, "~25;5H~1;1H"},
       {[] { GotoY(7), GotoX(90), GotoY(0); }, "~7;1H~7;80H~1;80H"},
+      {[] { GotoXY(9, 5), SetWindow(2, 4, 30, 6, true); }, "~5;9H~4;6r~4;1H"},
+      {[] { GotoXY(9, 5), SetWindow(2, 4, 30, 6, false); }, "~5;9H~4;6r"},
+      {[] { SetWindow(2, 4, 30, 6, false); }, "~4;6r~4;1H"},
+      {ClrScr, "~2J~1;1H"},
       {[] { CursorBlock(), HalfBlock(); }, "~?112c\a\r\n~?2c\a\r\n"},
   };
   for (const auto& [action, sent] : cases) {
@@ -138,6 +143,19 @@ TEST(Console, CtrlCConsumesOneCharacterAndNeverWaits) {
     EXPECT_EQ(ReadKey(), Alt0);
   });
   EXPECT_EQ(sent, "Ctrl-C pressed\r\n");
+}
+
+TEST(Console, WaitsTakeAtLeastTheirTime) {
+  const test::Typist silent;
+  const std::function<void()> waits[] = {[] { KeyWait(30); }, [] { Delay(30); },
+                                         [] { terminal::WaitMS(30); }};
+  for (const auto& wait : waits) {
+    OnConsole([&] {
+      const auto start = std::chrono::steady_clock::now();
+      wait();
+      EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(30));
+    });
+  }
 }
 
 TEST(Console, CharacterSetsLackOnlyWhatTheyShould) {

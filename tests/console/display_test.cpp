@@ -129,6 +129,9 @@ TEST_F(PromptDisplay, InputShowsTheEndOfItsTextOrAMask) {
 TEST_F(PromptDisplay, ChoicesShowTheirValue) {
   Answer("<\r", [] { return GetYN(3, 2, true); });
   EXPECT_EQ(CursorRow(Sent), "  |No");
+  Answer("\r", [] { return GetYN(3, 2, true); });
+  EXPECT_EQ(CursorRow(Sent), "  |Yes");
+  EXPECT_EQ(Show(Sent).Cell(3, 2).Attributes, Attr);
   Answer("x\r", [] { return GetChar(3, 2, 'd'); });
   EXPECT_EQ(CursorRow(Sent), "  |x");
   Answer("\r", [] { return GetEnter(3, 2, 4, "Save it"); });
@@ -143,6 +146,21 @@ TEST_F(PromptDisplay, ChoicesShowTheirValue) {
   EXPECT_EQ(display.Cell(7, 2).Attributes, 0x08);
   EXPECT_EQ(display.Cell(8, 2).Attributes, 0x4F);
   EXPECT_EQ(display.Cursor(), std::pair(1, 25));
+}
+
+TEST_F(PromptDisplay, FieldsShowTheAttributesAndFillThatTheyAreGiven) {
+  using Cell = terminal::TCharInfo;
+  Answer("\r", [] { return GetYN(1, 1, 0x2F, 0x4F, 0x08, true); });
+  EXPECT_EQ(Show(Sent).Cell(2, 1), (Cell{0x2F, 'Y'}));
+
+  Answer("b\r", [] { return GetStr(1, 1, 5, 5, ModeAny, 0x2E, 0x43, '-', "a"); });
+  const test::Display display = Show(Sent);
+  EXPECT_EQ(display.Cell(1, 1), (Cell{0x2E, 'a'}));
+  EXPECT_EQ(display.Cell(2, 1), (Cell{0x2E, 'b'}));
+  EXPECT_EQ(display.Cell(3, 1), (Cell{0x43, '-'}));
+
+  Answer("\r", [] { return Input("a", "", 0, 5, 5, 0x5B); });
+  EXPECT_EQ(Show(Sent).Cell(1, 1), (Cell{0x5B, 'a'}));
 }
 
 TEST_F(PromptDisplay, ExampleFormIsFilledInOnATerminal) {

@@ -26,13 +26,15 @@ inline std::string KeyBytes(std::string_view keys) {
   return bytes;
 }
 
-// Puts the prompts' settings back after each test.
+// Puts the prompts' settings and outcome back after each test.
 class PromptTest : public testing::Test {
  protected:
   ~PromptTest() override {
     LoChars = "\r";
     HiChars = "";
     FillChar = '\xb0';
+    ExitCode = 0;
+    Changed = false;
   }
 
   // Runs `prompt` on these keys, behind which input ends. Gives its result and keeps its output.

@@ -120,6 +120,8 @@ TEST_F(Prompts, EditorEndsOnlyOnKeysThatDoNotEdit) {
   EXPECT_EQ(Outcome(), std::pair(72, true));
   EXPECT_EQ(Answer("x\b\xff", edit), "a");
   EXPECT_EQ(Outcome(), std::pair(255, false));
+  EXPECT_EQ(Answer("\bz\xff", edit), "z");
+  EXPECT_EQ(Outcome(), std::pair(255, true));
 }
 
 TEST_F(Prompts, EditorSendsLittleForATypedCharacter) {
@@ -131,9 +133,9 @@ TEST_F(Prompts, EditorSendsLittleForATypedCharacter) {
 }
 
 TEST_F(Prompts, NumberIsClampedToItsLimits) {
-  const std::pair<std::string, int> cases[] = {{"2", 42},        {"99", 100}, {"\x19-7", 3},
-                                               {"-1", 3},        {"\x19", 3}, {"000000000", 100},
-                                               {"000000000-", 3}};
+  const std::pair<std::string, int> cases[] = {{"2", 42},          {"x2", 42},       {"99", 100},
+                                               {"\x19-7", 3},      {"-1", 3},        {"\x19", 3},
+                                               {"000000000", 100}, {"000000000-", 3}};
   for (const auto& [keys, number] : cases) {
     EXPECT_EQ(Answer(keys + '\r', [] { return GetNum(1, 1, 5, 12, 3, 100, 4); }), number);
   }

@@ -1,6 +1,8 @@
 #include <filesystem>
+#include <thread>
 
 #include "files/fileutil.h"
+#include "platform/posix.h"
 #include "tests/support/child.h"
 #include "tests/support/folder.h"
 #include "tests/support/text.h"
@@ -39,6 +41,20 @@ TEST_F(Files, CopyNeedsOnlyTheRightToRead) {
   EXPECT_EQ(ReadFile("target"), bytes);
 }
 
+TEST_F(Files, CopyGoesOnAfterAShortRead) {
+  auto pipe = test::Channel::Pipe();
+  test::Send(pipe.Writer, "first, ");
+  const std::jthread rest([&](const std::stop_token& stop) {
+    while (!stop.stop_requested() && platform::WaitReadable(pipe.Reader.Number(), 0)) {
+      WaitMS(1);
+    }
+    test::Send(pipe.Writer, "second");
+    pipe.Writer = {};
+  });
+  EXPECT_TRUE(FileCopy("/proc/self/fd/" + std::to_string(pipe.Reader.Number()), "target"));
+  EXPECT_EQ(ReadFile("target"), "first, second");
+}
+
 TEST_F(Files, CopyThatCannotStartTouchesNothing) {
   WriteFile("file", "data");
   fs::create_symlink("file", "alias");
@@ -56,7 +72,7 @@ TEST_F(Files, CopyThatCannotStartTouchesNothing) {
   EXPECT_EQ(ReadFile("file"), "data");
 }
 
-TEST_F(Files, CopyAnswersAShortWriteAndRaisesAFailedOne) {
+TEST_F(Files, CopyAnswersAShortWriteAndRaisesAFailedTransfer) {
   WriteFile("source", "0123456789");
   test::InChild([] {
     test::LimitFileSize(4);
@@ -67,6 +83,7 @@ TEST_F(Files, CopyAnswersAShortWriteAndRaisesAFailedOne) {
   const auto open_files = [] { return std::distance(fs::directory_iterator("/proc/self/fd"), {}); };
   const auto before = open_files();
   EXPECT_THROW(FileCopy("source", "/dev/full"), EInOutError);
+  EXPECT_THROW(FileCopy(test::UnreadableFile, "target"), EInOutError);
   EXPECT_EQ(open_files(), before);
   EXPECT_EQ(IOResult(), IoOk);
 }

@@ -122,6 +122,34 @@ TEST_F(FileBuffer, OpensAsItsTypeSaysAndSavesOnReopenAndDestruction) {
   EXPECT_EQ(ReadFile("file"), "0-23456789two");
   EXPECT_TRUE(Stream.OpenStream("file", 1, fmCreate, fmRWDN));
   EXPECT_EQ(ReadFile("file"), "");
+  EXPECT_TRUE(Stream.OpenStream("log", 1, fmOpenAppend, fmRWDN) && FileExist("log"));
+}
+
+TEST_F(FileBuffer, DataEndsAtAShortReadWhateverSizeIsReported) {
+  EXPECT_TRUE(Stream.OpenStream("file", 1, fmOpen, fmWriteOnly) && Stream.Eof());
+
+  const std::string few_bytes = "/sys/devices/system/cpu/online";  // reports the size of a page
+  if (!FileExist(few_bytes)) {
+    GTEST_SKIP() << "/sys is not mounted";
+  }
+  TFileBuffer stream(1024);
+  ASSERT_TRUE(stream.OpenStream(few_bytes, 1, fmOpen, fmReadOnly));
+  std::string bytes(1024, '?');
+  EXPECT_GT(stream.ReadBlock(BufferOf(bytes)), 0);
+  EXPECT_TRUE(stream.Eof());
+}
+
+TEST_F(FileBuffer, FailuresAreToldAndThenForgottenOnReopening) {
+  ASSERT_TRUE(Stream.OpenStream(test::UnreadableFile, 4, fmOpen, fmReadOnly));
+  EXPECT_FALSE(Stream.FillBuffer());
+  EXPECT_FALSE(Stream.WriteRecord(BytesOf("abc")));
+  EXPECT_FALSE(Stream.CloseStream());
+
+  ASSERT_TRUE(Stream.OpenStream("file", 4, fmOpen, fmRWDN));
+  EXPECT_FALSE(Stream.Eof());
+  std::string too_small(3, '?');
+  EXPECT_FALSE(Stream.ReadRecord(BufferOf(too_small)));
+  EXPECT_TRUE(Stream.CloseStream());
 }
 
 TEST_F(FileBuffer, NeverReplacesAFileThatItCannotOpen) {

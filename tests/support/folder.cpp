@@ -6,6 +6,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "files/fileutil.h"
 #include "tests/support/descriptors.h"
 
 namespace tavrix::test {
@@ -19,6 +20,9 @@ InTempFolder::InTempFolder() {
 }
 
 InTempFolder::~InTempFolder() {
+  fileutil::FileMode = fileutil::fmReadWrite;
+  fileutil::IoCode = fileutil::IoOk;
+  fileutil::IOResult();
   fs::current_path(Previous);
   fs::remove_all(Folder);
 }

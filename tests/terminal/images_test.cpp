@@ -19,14 +19,15 @@ TEST_F(Images, AreCapturedFromTheTopLeftOfDataAndDrawnBack) {
   Engine.WriteXY(3, 2, 0x1F, "ab");
   Engine.WriteXY(4, 3, 0x07, "cX");
   Engine.CursorXY(9, 8);
+  Engine.SetTextAttr(0x04);
   Engine.ImageClear(Image);
   Engine.GetScreenImage(3, 2, 4, 3, Image);
   EXPECT_EQ(CharsAt(Image.Data, 1, 1, 3) + CharsAt(Image.Data, 1, 2, 3), "ab\0 c\0"s);
 
   Engine.ClearScreen();
-  Log.Take();
+  Reset();
   Engine.PutScreenImage(Image);
-  EXPECT_EQ(Log.Take(), (Writes{"~2;3H", "~1;44mab~3;3H", "~0m c~8;9H"}));
+  EXPECT_EQ(Log.Take(), (Writes{"~2;3H", "~1;44mab~3;3H", "~0m c~31m~8;9H"}));
   EXPECT_EQ(Shadow(3, 3, 3), " c ");
 }
 
@@ -51,6 +52,7 @@ TEST_F(Images, RegionsAreClippedAndInvertedOnesEmpty) {
 TEST_F(Images, AreEditedOffScreen) {
   Engine.SetTextAttr(0x17);
   Engine.ImageClear(Image);
+  EXPECT_EQ(std::tie(Image.X1, Image.Y1, Image.X2, Image.Y2), std::tuple(1, 1, 80, 25));
   TOutput::ImageWriteXYStr(Image, 77, 5, 0x0E, "ab");
   TOutput::ImageWriteChr(Image, 0x0C, 'c');
   EXPECT_EQ(std::tie(Image.CursorX, Image.CursorY, Image.CursorA), std::tuple(80, 5, 0x0C));
@@ -81,6 +83,11 @@ TEST_F(Crunched, CodesSetColorsAndFillRuns) {
                          4, 1, 1);
   EXPECT_EQ(Log.Take(), (Writes{"~1;1H", "~1;33mA  B~2;1H",
                                 "~0;1;33;41m\x18\x18\x18~0;30m\0~0;1;33;41m~2;4H"s}));
+}
+
+TEST_F(Crunched, BlankIsACharacterAndCode23AColor) {
+  Engine.LoadScreenImage(BytesOf("a \x17z"), 3, 1, 1);
+  EXPECT_EQ(Log.Take(), (Writes{"~1;1H", "a ~0;47mz~1;4H"}));
 }
 
 TEST_F(Crunched, ImageMovedFromTheCornerIsCut) {

@@ -2,17 +2,20 @@
 
 #include <fcntl.h>
 
+#include <chrono>
 #include <thread>
 #include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "platform/posix.h"
 #include "tests/support/descriptors.h"
 
 namespace tavrix::terminal {
 namespace {
 
+using namespace std::chrono_literals;
 using Keys = std::vector<int>;
 
 class Input : public testing::Test {
@@ -104,6 +107,27 @@ TEST_F(Input, PassesOnOrDropsEverythingElse) {
   }
 }
 
+TEST_F(Input, WaitsForASequenceThatArrivesInPieces) {
+  // A busy machine may hold a piece back for longer than the engine waits, so one success will do.
+  const auto arrives_whole = [&] {
+    Person.Type("\x1b");
+    std::jthread rest([&] {
+      while (platform::WaitReadable(TTYIn, 0)) {
+        std::this_thread::yield();
+      }
+      std::this_thread::sleep_for(3ms);
+      Person.Type("[A");
+    });
+    const bool extended = Engine.ReadKey() == 0;
+    rest.join();
+    return Decode("") == Keys{KeyUp} && extended;
+  };
+  int tries = 1;
+  while (!arrives_whole()) {
+    ASSERT_LT(tries++, 50);
+  }
+}
+
 TEST_F(Input, DeliversALongPasteWholeAndInOrder) {
   Decode("off the ring's start");
   std::string paste;
@@ -124,6 +148,8 @@ TEST_F(Input, EndOfInputIsNoByte) {
     EXPECT_EQ(engine.ReadKey(), key);
     EXPECT_TRUE(engine.InputEnded() && engine.KeyPressed() && !engine.ScanCodeWaiting());
     EXPECT_EQ(engine.ReadKey(), 0);
+    engine.PushKey('a');
+    EXPECT_FALSE(engine.InputEnded());
   }
 }
 
@@ -141,6 +167,11 @@ TEST_F(Input, AReadThatWouldBlockIsNotTheEndButAFailedOneIs) {
   ::fcntl(TTYIn, F_SETFL, O_NONBLOCK);
   EXPECT_EQ(Engine.TTYRecvChar(), 0);
   EXPECT_FALSE(Engine.InputEnded());
+  const std::jthread later([&] {
+    std::this_thread::sleep_for(30ms);
+    Person.Type("a");
+  });
+  EXPECT_EQ(Engine.ReadKey(), 'a');
 
   const test::Redirect unreadable(TTYIn, test::Open("/dev/null", O_WRONLY));
   EXPECT_EQ(Engine.ReadKey(), 0);

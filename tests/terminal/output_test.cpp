@@ -189,6 +189,15 @@ TEST_F(Output, WindowIsClearedRowByRow) {
   EXPECT_EQ(CellAt(Engine.Buffer, 80, 3).Attributes, 0x1F);
 }
 
+TEST_F(Output, WindowAtTheTopKeepsClearingAndLineFeedsToItself) {
+  Engine.WriteXY(1, 11, 7, "below");
+  Engine.SetWindow(1, 1, 80, 10, false);
+  Engine.ClearScreen();
+  EXPECT_TRUE(Log.Take().back().ends_with("~10;1H~K~1;1H"));
+  Engine.WriteStr(std::string(12, '\n') + "last");
+  EXPECT_EQ(Shadow(1, 10, 5) + Shadow(1, 11, 5), "last below");
+}
+
 TEST_F(Output, WindowRowsStayWithinTheShadowScreen) {
   Engine.SetWindow(1, 0, 80, 200, false);
   EXPECT_EQ(Log.Take(), Writes{});

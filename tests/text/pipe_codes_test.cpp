@@ -12,6 +12,7 @@ TEST(PipeCodes, EachRoutineHasItsOwnRule) {
     int Length;
   } cases[] = {
       {"|15Hello|00", "Hello", "Hello", 5},
+      {"|16a|23b", "ab", "ab", 2},
       {"| 5a|$Fb", "ab", "ab", 2},
       {"|24| 0|-1|zz", "|24| 0|-1|zz", "", 0},
       {"||15", "||15", "5", 1},
