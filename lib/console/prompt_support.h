@@ -20,7 +20,7 @@ constexpr Key Plain(unsigned char ch) { return {ch, false}; }
 constexpr Key Extended(unsigned char scan_code) { return {scan_code, true}; }
 
 // What to take for the scan code behind a character 0.
-enum class ScanCode {
+enum class ScanCode : std::uint8_t {
   WhateverFollows,
   OnlyIfQueued,  // a lone 0 is a plain key
   Never,         // every character is a plain key

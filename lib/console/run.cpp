@@ -59,9 +59,9 @@ void Report(const fileutil::EInOutError& error) {
   constexpr std::uint8_t AddressDigits = 8;
   const ShortString address =
       strutil::Upper(strutil::Int2Hex(static_cast<std::int32_t>(error.Address()), AddressDigits));
-  platform::WriteAll(STDERR_FILENO, ShortString("An unhandled exception occurred at $") + address +
-                                        ":\nEInOutError: " + error.what() + "\n  $" + address +
-                                        "\n\n");
+  (void)platform::WriteAll(STDERR_FILENO, ShortString("An unhandled exception occurred at $") +
+                                              address + ":\nEInOutError: " + error.what() +
+                                              "\n  $" + address + "\n\n");
 }
 
 }  // namespace

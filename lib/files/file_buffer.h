@@ -17,7 +17,7 @@ inline constexpr std::int32_t MaxFileBufferSize = 65536;
 using TFileBufferRec = std::array<char, MaxFileBufferSize>;
 using PFileBufferRec = TFileBufferRec*;
 
-enum TFileBufferOpenType {
+enum TFileBufferOpenType : std::uint8_t {
   fmOpen,        // an existing file
   fmOpenCreate,  // an existing file, or a new one when there is none
   fmOpenAppend,  // the same, positioned at its end

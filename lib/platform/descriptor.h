@@ -14,7 +14,7 @@ class Descriptor {
 
   Descriptor(Descriptor&& other) noexcept;
   Descriptor& operator=(Descriptor&& other) noexcept;
-  ~Descriptor() { Close(); }
+  ~Descriptor() { (void)Close(); }
 
   bool IsOpen() const { return FNumber >= 0; }
   int Number() const { return FNumber; }

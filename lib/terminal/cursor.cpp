@@ -58,7 +58,7 @@ void TOutputLinux::SetWindow(std::uint8_t /*x1*/, std::uint8_t y1, std::uint8_t 
 void TOutputLinux::SetScreenSize(std::uint8_t mode) {
   ScreenSize = ClampTo(ShadowRows, mode);
   BufFlush();
-  RawWriteStr(ShortString("\x1b[8;") + Int2Str(ScreenSize) + ";80t");
+  (void)RawWriteStr(ShortString("\x1b[8;") + Int2Str(ScreenSize) + ";80t");
   SetWindow(1, 1, ScreenColumns, ScreenSize, false);
 }
 

@@ -6,7 +6,7 @@ namespace tavrix::terminal {
 
 TOutputLinux::TOutputLinux(bool active) : Active(active) {
   SetRawMode(true);
-  RawWriteStr(StartUpSequence);
+  (void)RawWriteStr(StartUpSequence);
   ClearScreen();
 }
 
@@ -30,7 +30,7 @@ void TOutputLinux::BufAddStr(std::string_view str) {
 
 void TOutputLinux::BufFlush() {
   if (Active) {
-    RawWriteStr({OutBuffer.data(), OutBufPos});
+    (void)RawWriteStr({OutBuffer.data(), OutBufPos});
   }
   OutBufPos = 0;
 }

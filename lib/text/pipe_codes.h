@@ -16,7 +16,7 @@ inline constexpr std::uint8_t FirstBrightCode = 8;
 inline constexpr std::uint8_t FirstBackgroundCode = 16;
 inline constexpr std::uint8_t LastColorCode = 23;
 
-enum class PipeRule {
+enum class PipeRule : std::uint8_t {
   Narrow,  // "00", or 1 to 23 written without "$" or "&"
   Wide,    // "00", or whatever does not read as 0
 };

@@ -33,7 +33,7 @@ int WaitFor(pid_t id) {
 }
 
 Outcome RunBetween(Descriptor& near_end, Descriptor& far_end, const Command& command) {
-  Program program(command, far_end);
+  const Program program(command, far_end);
   far_end.Close();
   std::string output = ReadToEnd(near_end);
   Outcome outcome = program.Wait();

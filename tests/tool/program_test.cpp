@@ -216,7 +216,7 @@ TEST_F(Tool, ShowsEachLineOfASlowPipeAndReadsNoFurtherThanAsked) {
   Require(::mkfifo("fifo", 0600) == 0);
   const Descriptor fifo = Open("fifo", O_RDWR);
   Channel output = Channel::Pipe();
-  Program program(Tavrix({"fifo", "-b", "20"}), output.Writer);
+  const Program program(Tavrix({"fifo", "-b", "20"}), output.Writer);
   output.Writer.Close();
 
   Send(fifo, "The quick brown fo");
