@@ -13,7 +13,7 @@ constinit MyString LoChars = "\r";
 constinit MyString HiChars;
 std::uint8_t Attr = 0x1F;
 std::uint8_t FillAttr = 0x17;
-char FillChar = '\xb0';
+char FillChar = ShadeChar;
 unsigned char ExitCode = 0;
 bool Changed = false;
 

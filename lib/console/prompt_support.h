@@ -7,6 +7,9 @@
 
 namespace tavrix::prompts {
 
+// A light shade in the PC character set.
+inline constexpr char ShadeChar = '\xb0';
+
 struct Key {
   unsigned char Code;
   bool IsExtended = false;

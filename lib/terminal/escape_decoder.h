@@ -21,7 +21,8 @@ enum class EscapeState : std::uint8_t {
   Csi3,
   Skip,  // all but the last byte, normally "~", which is dropped whatever it is
 
-  // The same with a modifier behind it: ";" and digits, for Shift, Ctrl or Alt.
+  // The same with a modifier behind it: ";" and digits, for Shift, Ctrl or Alt. The decoder takes
+  // these as one range, from Csi1Modified to SkipModified.
   Csi1Modified,
   Csi15Modified,
   Csi2Modified,

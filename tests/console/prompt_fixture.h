@@ -32,7 +32,7 @@ class PromptTest : public testing::Test {
   ~PromptTest() override {
     LoChars = "\r";
     HiChars = "";
-    FillChar = '\xb0';
+    FillChar = SavedFillChar;
     ExitCode = 0;
     Changed = false;
   }
@@ -49,6 +49,9 @@ class PromptTest : public testing::Test {
   }
 
   std::string Sent;
+
+ private:
+  const char SavedFillChar = FillChar;
 };
 
 }  // namespace tavrix::prompts
